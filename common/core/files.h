@@ -1,0 +1,39 @@
+// File access of the suite: names matched without regard to case, text files with CR LF lines,
+// and whole-file writes that never leave a partial file behind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovalt {
+
+/// folder + the name of the entry in folder whose name equals name ignoring case;
+/// folder + name as given when there is none (or when it matches exactly).
+std::string ResolveInFolder(const std::string& folder, const std::string& name);
+
+/// The same for a full path: its last component is resolved in its folder.
+std::string ResolvePath(const std::string& path);
+
+/// A file of the program folder, resolved ignoring case.
+std::string AppFile(const std::string& name);
+
+bool FileExists(const std::string& path);
+
+/// Deletes a file; true when it is gone afterwards.
+bool DeleteFile(const std::string& path);
+
+/// Reads the lines of a text file; accepts CR LF and LF; false when it cannot be read.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+
+/// Reads a whole file; false when it cannot be read.
+bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes);
+
+/// Writes the lines, each ended by CR LF, into a temporary file beside path and renames it over
+/// path; false (and nothing changed) when that fails.
+bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines);
+
+/// Writes the bytes the same way.
+bool WriteBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+} // namespace kovalt

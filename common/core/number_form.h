@@ -1,0 +1,22 @@
+// The suite's number form: Str writes a number as the windows, report jobs and solver files show it,
+// Val reads the leading number of a text. Both ignore the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kovalt {
+
+/// Number → text: at most 15 significant digits, shortest form, a leading blank unless negative,
+/// no "0" before the point (" .5", "-.25"), exponent form where %.15G uses one ("1E-05", "1.5E+15").
+/// Never "-0"; a value that is not finite gives the empty text.
+std::string Str(double value);
+
+/// The same form for single-precision values, with at most 7 significant digits.
+std::string StrSingle(float value);
+
+/// Text → number: the leading number of the text, blanks anywhere skipped, "." as decimal point,
+/// sign and exponent taken; empty or non-numeric text, and numbers beyond the range of a double, give 0.
+double Val(std::string_view text);
+
+} // namespace kovalt

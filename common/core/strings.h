@@ -1,0 +1,30 @@
+// Small string helpers of the helper family (texts are UTF-8).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kovalt {
+
+/// The text without any blank (code 32); tabs and other characters stay.
+void RemoveSpaces(std::string& text);
+
+/// The characters of text without every occurrence of the one-character string ch (case counts).
+/// When ch is not exactly one character, nothing equals it and the result is text.
+std::string RemoveChar(const std::string& text, const std::string& ch);
+
+/// The characters of text up to its first ".", without blanks and NUL characters ("pds 5" → "pds5").
+void StripFileStem(std::string& text);
+
+/// The drive part of a path with its colon: the characters before the first ":" among all but the
+/// last, then ":" ("C:\A\" → "C:", "abc" → "ab:", "" → ":"). A pure string routine.
+void DriveOfPath(std::string& drive, const std::string& path);
+
+/// The key filter of numeric text boxes: "," becomes "."; ".", "+", "-", backspace and digits pass;
+/// every other code becomes 0 (the box drops the key).
+void NumericKeyFilter(int16_t& keyCode);
+
+/// A pasted or dropped text filtered like typed keys (backspace and every dropped character removed).
+std::string FilterNumericText(const std::string& text);
+
+} // namespace kovalt

@@ -1,0 +1,66 @@
+// File access: names matched ignoring case, CR LF text, whole-file writes.
+#include "common/core/app_folder.h"
+#include "common/core/files.h"
+#include "common/testing/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+namespace kovalt {
+namespace {
+
+TEST(FilesTest, ResolvesNamesIgnoringCase) {
+    TempFolder folder;
+    std::ofstream(folder.file("simq.tmp")) << "x";
+    EXPECT_EQ(AppFile("SIMQ.TMP"), folder.file("simq.tmp"));
+    EXPECT_EQ(AppFile("simq.tmp"), folder.file("simq.tmp"));
+    EXPECT_EQ(AppFile("Neu.TXT"), folder.file("Neu.TXT")); // none matches: the name as given
+    EXPECT_EQ(ResolvePath(folder.path() + "SimQ.tmp"), folder.file("simq.tmp"));
+}
+
+TEST(FilesTest, WritesCrLfAndReadsBothLineEnds) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteTextLinesAtomic(folder.file("a.txt"), {"eins", "", "drei ä"}));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytes(folder.file("a.txt"), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "eins\r\n\r\ndrei ä\r\n");
+    std::ofstream(folder.file("b.txt"), std::ios::binary) << "x\ny\r\nz";
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(folder.file("b.txt"), lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"x", "y", "z"}));
+}
+
+TEST(FilesTest, AFailedWriteLeavesNothingBehind) {
+    TempFolder folder;
+    EXPECT_FALSE(WriteTextLinesAtomic(folder.file("fehlt/a.txt"), {"x"}));
+    EXPECT_FALSE(FileExists(folder.file("fehlt/a.txt")));
+    std::vector<std::string> lines;
+    EXPECT_FALSE(ReadTextLines(folder.file("nicht-da.txt"), lines));
+    EXPECT_TRUE(DeleteFile(folder.file("nicht-da.txt")));
+}
+
+TEST(FilesTest, AppFolderEndsWithTheSeparator) {
+    OverrideAppFolder("");
+    EXPECT_EQ(AppFolder().back(), '/');
+    OverrideAppFolder("/opt/kovalt");
+    EXPECT_EQ(AppFolder(), "/opt/kovalt/");
+    OverrideAppFolder("/");
+    EXPECT_EQ(AppFolder(), "/");
+    OverrideAppFolder("");
+}
+
+TEST(FilesTest, ChangeToAppFolderMakesItCurrent) {
+    TempFolder folder;
+    std::filesystem::current_path("/");
+    ChangeToAppFolder();
+    EXPECT_EQ(std::filesystem::current_path().string() + "/", folder.path());
+    std::filesystem::current_path("/");
+    EXPECT_TRUE(ChangeToAppFolderIfNeeded());
+    OverrideAppFolder(folder.path() + "fehlt");
+    EXPECT_FALSE(ChangeToAppFolderIfNeeded());
+    OverrideAppFolder(folder.path());
+}
+
+} // namespace
+} // namespace kovalt

@@ -1,0 +1,96 @@
+// Numeric text box.
+#include "numeric_edit.h"
+#include "look.h"
+
+#include "common/core/strings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+namespace kovalt {
+
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) { setFont(DefaultFont()); }
+
+void NumericEdit::insertFiltered(const QString& text) {
+    QString kept = numeric_ ? QString::fromStdString(FilterNumericText(text.toStdString())) : text;
+    if (typedLimit_ > 0) {
+        const qsizetype room = typedLimit_ - (this->text().size() - selectedText().size());
+        kept = kept.left(qMax<qsizetype>(0, room));
+    }
+    if (!kept.isEmpty()) insert(kept);
+}
+
+void NumericEdit::pasteFiltered() {
+    if (isReadOnly()) return;
+    insertFiltered(QApplication::clipboard()->text());
+}
+
+void NumericEdit::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event->key(), event->modifiers());
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFiltered();
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = typed.size() == 1 && typed[0].isPrint();
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter) return; // Enter never puts anything into a box; the window's key handler acts on it.
+    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        insertFiltered(typed);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumericEdit::keyReleaseEvent(QKeyEvent* event) {
+    emit keyReleased(event->key(), event->modifiers());
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void NumericEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    emit focusEntered(event->reason());
+}
+
+void NumericEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit focusLeft(event->reason());
+}
+
+void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, nullptr, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, &NumericEdit::pasteFiltered);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumericEdit::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText() || isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertFiltered(event->mimeData()->text());
+    event->acceptProposedAction();
+}
+
+void NumericEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The selection paste of X11 goes through the filter as well.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) insertFiltered(QApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+} // namespace kovalt

@@ -1,0 +1,147 @@
+// Picture box: the widget, its coordinate system and its image.
+#include "picture_box.h"
+#include "look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kovalt {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setFont(DefaultFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    image_ = QImage(QSize(1, 1), QImage::Format_RGB32);
+    image_.fill(back_);
+}
+
+void PictureBox::setSunkenBorder(bool on) {
+    border_ = on ? 2 : 0;
+    resizeEvent(nullptr);
+    update();
+}
+
+void PictureBox::setBackColor(const QColor& color) {
+    back_ = color;
+    cls();
+}
+
+QSize PictureBox::innerSize() const {
+    return QSize(qMax(1, width() - 2 * border_), qMax(1, height() - 2 * border_));
+}
+
+void PictureBox::setScaleTwips(double left, double top, double twipsAcross, double twipsDown) {
+    scaleKind_ = ScaleKind::Twips;
+    left_ = left, top_ = top, unitA_ = twipsAcross, unitB_ = twipsDown;
+}
+
+void PictureBox::setScale(double left, double top, double width, double height) {
+    scaleKind_ = ScaleKind::Units;
+    left_ = left, top_ = top, unitA_ = width, unitB_ = height;
+}
+
+void PictureBox::setScalePixels() {
+    scaleKind_ = ScaleKind::Pixels;
+    left_ = top_ = 0;
+}
+
+double PictureBox::pixelsPerUnitX() const {
+    switch (scaleKind_) {
+    case ScaleKind::Twips: return unitA_ / kTwipsPerPixel;
+    case ScaleKind::Units: return innerSize().width() / unitA_;
+    default: return 1.0;
+    }
+}
+
+double PictureBox::pixelsPerUnitY() const {
+    switch (scaleKind_) {
+    case ScaleKind::Twips: return unitB_ / kTwipsPerPixel;
+    case ScaleKind::Units: return innerSize().height() / unitB_;
+    default: return 1.0;
+    }
+}
+
+double PictureBox::scaleWidth() const { return innerSize().width() / pixelsPerUnitX(); }
+double PictureBox::scaleHeight() const { return innerSize().height() / pixelsPerUnitY(); }
+
+QPointF PictureBox::toPixel(double x, double y) const {
+    return QPointF((x - left_) * pixelsPerUnitX(), (y - top_) * pixelsPerUnitY());
+}
+
+QPointF PictureBox::toUser(const QPointF& pixel) const {
+    return QPointF(left_ + pixel.x() / pixelsPerUnitX(), top_ + pixel.y() / pixelsPerUnitY());
+}
+
+void PictureBox::cls() {
+    syncImageSize();
+    image_.fill(back_);
+    curX_ = left_, curY_ = top_;
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture) {
+    if (autoSize_) resize(picture.width() + 2 * border_, picture.height() + 2 * border_);
+    QImage copy = picture.convertToFormat(QImage::Format_RGB32);
+    if (copy.size() != innerSize()) {
+        QImage sized(innerSize(), QImage::Format_RGB32);
+        sized.fill(back_);
+        QPainter(&sized).drawImage(0, 0, copy);
+        copy = sized;
+    }
+    image_ = copy;
+    update();
+}
+
+void PictureBox::paintPicture(const QImage& picture, double x, double y) {
+    syncImageSize();
+    QPainter painter(&image_);
+    painter.drawImage(toPixel(x, y), picture);
+    update();
+}
+
+bool PictureBox::saveBmp(const QString& path) const { return image().save(path, "BMP"); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (border_ > 0) {
+        // The sunken 3-D edge of the design: dark above and left, light below and right.
+        const int w = width() - 1, h = height() - 1;
+        painter.setPen(QBColor(8));
+        painter.drawLine(0, 0, w - 1, 0), painter.drawLine(0, 0, 0, h - 1);
+        painter.setPen(QBColor(0));
+        painter.drawLine(1, 1, w - 2, 1), painter.drawLine(1, 1, 1, h - 2);
+        painter.setPen(QBColor(15));
+        painter.drawLine(0, h, w, h), painter.drawLine(w, 0, w, h);
+        painter.setPen(QBColor(7));
+        painter.drawLine(1, h - 1, w - 1, h - 1), painter.drawLine(w - 1, 1, w - 1, h - 1);
+    }
+    painter.drawImage(border_, border_, image());
+}
+
+const QImage& PictureBox::image() const {
+    syncImageSize();
+    return image_;
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { syncImageSize(); }
+
+void PictureBox::syncImageSize() const {
+    if (image_.size() == innerSize()) return;
+    QImage sized(innerSize(), QImage::Format_RGB32);
+    sized.fill(back_);
+    QPainter(&sized).drawImage(0, 0, image_);
+    image_ = sized;
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    const QPointF user = toUser(event->position() - QPointF(border_, border_));
+    emit mousePressed(event->button(), user.x(), user.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool inside = rect().contains(event->position().toPoint());
+    if (pressed_ && event->button() == Qt::LeftButton && inside) emit clicked();
+    pressed_ = false;
+}
+
+} // namespace kovalt

@@ -1,0 +1,113 @@
+// The drawing surface of the suite: a picture box with a persistent image that survives covering
+// and hiding, a user coordinate system, the drawing primitives of the design (clear, line, box,
+// circle and arc, point, text at the current position), an exclusive-or pen, copying into another
+// picture and saving as BMP. It also serves as a picture button (clicked).
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+namespace kovalt {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    enum class DrawMode { CopyPen, XorPen };
+
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Appearance.
+    /// A sunken border of two pixels on each side; the drawing area is the inner part.
+    void setSunkenBorder(bool on);
+    bool sunkenBorder() const { return border_ > 0; }
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+    void setForeColor(const QColor& color) { fore_ = color; }
+    QColor foreColor() const { return fore_; }
+    void setDrawWidth(int pixels) { drawWidth_ = qMax(1, pixels); }
+    void setDrawMode(DrawMode mode) { mode_ = mode; }
+    DrawMode drawMode() const { return mode_; }
+    /// Fills boxes and circles with the fill colour (otherwise outlines only).
+    void setFillSolid(bool on, const QColor& color = Qt::black) { fillSolid_ = on, fill_ = color; }
+    /// Sizes the widget to every picture it receives by setPicture.
+    void setAutoSize(bool on) { autoSize_ = on; }
+
+    // Coordinates: user units over the drawing area, y growing downward.
+    /// The top-left corner of the area is (left, top); one unit is twipsAcross by twipsDown twips.
+    void setScaleTwips(double left, double top, double twipsAcross, double twipsDown);
+    /// The area spans width × height units from (left, top).
+    void setScale(double left, double top, double width, double height);
+    /// One unit is one pixel (the default).
+    void setScalePixels();
+    double scaleLeft() const { return left_; }
+    double scaleTop() const { return top_; }
+    double scaleWidth() const;
+    double scaleHeight() const;
+    QPointF toPixel(double x, double y) const;
+    QPointF toUser(const QPointF& pixel) const;
+
+    // Drawing; a colour left out is the fore colour.
+    void cls();
+    void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {});
+    void box(double x1, double y1, double x2, double y2, std::optional<QColor> color = {}, bool filled = false);
+    /// Circle, or arc from start to end (radians, counter-clockwise from three o'clock; a negative
+    /// angle also draws its radius). aspect < 1 flattens, > 1 stretches vertically.
+    void circle(double x, double y, double radius, std::optional<QColor> color = {},
+                std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
+    void pset(double x, double y, std::optional<QColor> color = {});
+    /// Text with its top-left corner at the current position, in the picture's font and fore colour;
+    /// then the position moves to the next line (newLine) or behind the text.
+    void printText(const QString& text, bool newLine = true);
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("Ag")) const;
+    double currentX() const { return curX_; }
+    double currentY() const { return curY_; }
+    void setCurrent(double x, double y) { curX_ = x, curY_ = y; }
+
+    // The image.
+    const QImage& image() const;
+    /// Replaces the picture (and sizes the widget to it when auto-size is on).
+    void setPicture(const QImage& picture);
+    /// Copies a picture into this one with its top-left corner at (x, y) in user units.
+    void paintPicture(const QImage& picture, double x, double y);
+    bool saveBmp(const QString& path) const;
+
+signals:
+    void clicked();
+    void mousePressed(Qt::MouseButton button, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class PicturePainter;
+    QSize innerSize() const;
+    /// The image follows the widget's size even before the widget is shown (no resize event yet).
+    void syncImageSize() const;
+    QImage& syncedImage() {
+        syncImageSize();
+        return image_;
+    }
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+
+    mutable QImage image_;
+    QColor back_ = Qt::white;
+    QColor fore_ = Qt::black;
+    QColor fill_ = Qt::black;
+    bool fillSolid_ = false;
+    int drawWidth_ = 1;
+    int border_ = 0;
+    bool autoSize_ = false;
+    DrawMode mode_ = DrawMode::CopyPen;
+    enum class ScaleKind { Pixels, Twips, Units } scaleKind_ = ScaleKind::Pixels;
+    double left_ = 0, top_ = 0, unitA_ = 1, unitB_ = 1; // twips per unit, or area width/height
+    double curX_ = 0, curY_ = 0;
+    bool pressed_ = false;
+};
+
+} // namespace kovalt

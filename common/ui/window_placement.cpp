@@ -1,0 +1,32 @@
+// Window placement.
+#include "window_placement.h"
+#include "look.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace kovalt {
+namespace {
+QRect screenArea(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+} // namespace
+
+void CentreOn(QWidget* window, double widthTwips, double heightTwips) {
+    const QRect area = screenArea(window);
+    window->move(area.left() + (area.width() - Tw(widthTwips)) / 2,
+                 area.top() + (area.height() - Tw(heightTwips)) / 2);
+}
+
+void CentreAtTop(QWidget* window, double widthTwips) {
+    const QRect area = screenArea(window);
+    window->move(area.left() + (area.width() - Tw(widthTwips)) / 2, area.top());
+}
+
+void SetFixedClientSize(QWidget* window, double widthTwips, double heightTwips) {
+    window->setFixedSize(Tw(widthTwips), Tw(heightTwips));
+}
+
+} // namespace kovalt

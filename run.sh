@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, assembles the program folder and starts the launcher.
+# Needs a display (an X session, or Xvfb with DISPLAY set).
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+kovalt_install_missing
+kovalt_build
+cd "$KOVALT_BUILD/program"
+exec ./KOVALT
