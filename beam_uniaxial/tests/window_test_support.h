@@ -1,0 +1,63 @@
+// What the window tests of zazidid share: the program in a temporary program folder with fake
+// services, typing into fields, and pictures of windows for a look.
+#pragma once
+
+#include "beam_uniaxial/ui/form1.h"
+#include "beam_uniaxial/ui/form2.h"
+#include "beam_uniaxial/ui/form4.h"
+#include "beam_uniaxial/ui/form5.h"
+#include "beam_uniaxial/ui/modul1.h"
+
+#include "common/testing/fake_services.h"
+#include "common/ui/numeric_edit.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+namespace kovalt::zazidid::testing {
+
+/// The program with its main window shown and active, in a program folder of its own.
+struct Program {
+    FakeServices fake;
+    TempProgramFolder folder;
+    Modul1 module;
+
+    Program() {
+        module.form4().show();
+        QVERIFY(QTest::qWaitForWindowActive(&module.form4()));
+    }
+    Form4& main() { return module.form4(); }
+    Form5& supports() { return module.form5(); }
+    Form1& pointLoads() { return module.form1(); }
+    Form2& lineLoads() { return module.form2(); }
+};
+
+/// Replaces a field's text as the user would: focus, select all, type.
+inline void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    if (!text.isEmpty()) QTest::keyClicks(field, text);
+}
+
+/// Saves a picture of widget as name.png into the folder named by KOVALT_SNAPSHOT_DIR, if set.
+inline void snapshot(QWidget* widget, const QString& name) {
+    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    const QImage picture = widget->grab().toImage();
+    picture.save(dir + "/" + name + ".png");
+    // A doubled copy shows the pixels of small drawings.
+    picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + "/" + name + "@2x.png");
+}
+
+/// The texts of the recorded messages, for comparisons.
+inline QStringList messageTexts(const FakeServices& fake) {
+    QStringList texts;
+    for (const RecordedMessage& m : fake.messages) texts << m.text;
+    return texts;
+}
+
+} // namespace kovalt::zazidid::testing

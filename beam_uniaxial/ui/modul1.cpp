@@ -1,0 +1,50 @@
+// The module: windows, the reading of the input and the sketch.
+#include "modul1.h"
+
+#include "beam_sketch_picture.h"
+#include "form1.h"
+#include "form2.h"
+#include "form4.h"
+#include "form5.h"
+#include "number_field.h"
+
+namespace kovalt::zazidid {
+
+Modul1::Modul1() {
+    form4_ = std::make_unique<Form4>(*this);
+    form4_->Form_Load();
+}
+
+Modul1::~Modul1() = default;
+
+void Modul1::LoadInputTables() {
+    if (!form1_) form1_ = std::make_unique<Form1>(*this);
+    if (!form2_) form2_ = std::make_unique<Form2>(*this);
+    if (!form5_) form5_ = std::make_unique<Form5>(*this);
+}
+
+beam::BeamInputTexts Modul1::InputTexts() const {
+    beam::BeamInputTexts texts;
+    texts.fi = TextsOf(form4_->fi);
+    texts.supports = TextsOf(form5_->fi);
+    texts.pointLoads = TextsOf(form1_->f);
+    texts.lineLoads = TextsOf(form2_->q);
+    return texts;
+}
+
+void Modul1::putInputTexts(const beam::BeamInputTexts& texts) {
+    SetTexts(form4_->fi, texts.fi);
+    SetTexts(form5_->fi, texts.supports);
+    SetTexts(form1_->f, texts.pointLoads);
+    SetTexts(form2_->q, texts.lineLoads);
+}
+
+void Modul1::ReadBeamDataFields() { beam::ReadBeamDataFields(TextsOf(form4_->fi), beam); }
+
+void Modul1::DrawBeamSketch() {
+    ReadBeamDataFields();
+    PictureBox* picture = SketchPicture(SketchTargetForm);
+    if (picture) DrawSketch(picture, beam::BeamSketch(beam, InputTexts()));
+}
+
+} // namespace kovalt::zazidid

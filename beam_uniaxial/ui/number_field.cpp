@@ -1,0 +1,43 @@
+// Key handling of the numeric fields.
+#include "number_field.h"
+
+#include "beam_uniaxial/core/number_fields.h"
+
+#include "common/core/number_form.h"
+#include "common/ui/messages.h"
+#include "common/ui/numeric_edit.h"
+#include "common/ui/services.h"
+
+namespace kovalt::zazidid {
+
+void FormatNumberRight13(double value, QString& text, QWidget* owner) {
+    const auto formatted = beam::FormatNumberRight13(value);
+    text = formatted ? QString::fromStdString(*formatted) : QString();
+    if (!formatted) MsgBox("Fehler: Zahlenüberlauf !", "Error:", kMsgOk, owner);
+}
+
+void ClearFieldOnNumberOverflow(QString& text, QWidget* owner) {
+    QString formatted;
+    FormatNumberRight13(Val(text.toStdString()), formatted, owner);
+    if (formatted.isEmpty()) text.clear();
+}
+
+void CheckFieldOnKeyUp(NumericEdit* field) {
+    QString text = field->text();
+    ClearFieldOnNumberOverflow(text, field->window());
+    if (text != field->text()) field->setText(text);
+}
+
+int NavigationKeyCode(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Down: return beam::kKeyDown;
+    case Qt::Key_Up: return beam::kKeyUp;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return beam::kKeyEnter;
+    case Qt::Key_PageUp: return beam::kKeyPageUp;
+    case Qt::Key_PageDown: return beam::kKeyPageDown;
+    default: return 0;
+    }
+}
+
+} // namespace kovalt::zazidid
