@@ -11,6 +11,7 @@
 #include "common/testing/fake_services.h"
 #include "common/ui/numeric_edit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -58,6 +59,18 @@ inline QStringList messageTexts(const FakeServices& fake) {
     QStringList texts;
     for (const RecordedMessage& m : fake.messages) texts << m.text;
     return texts;
+}
+
+} // namespace kovalt::zazidid::testing
+
+namespace kovalt::zazidid::testing {
+
+/// Clicks a picture button as the user does.
+inline void clickPicture(QWidget* picture) { QTest::mouseClick(picture, Qt::LeftButton); }
+
+/// Waits until window is the active window of the program.
+inline bool waitActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
 }
 
 } // namespace kovalt::zazidid::testing

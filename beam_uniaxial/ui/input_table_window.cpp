@@ -77,6 +77,7 @@ void InputTableWindow::acceptTable(int overviewOffset) {
     main.setEnabled(true);
     module_.DrawBeamSketch();
     hide();
+    main.activateWindow();
 }
 
 void InputTableWindow::showEvent(QShowEvent* event) {
