@@ -109,11 +109,7 @@ std::string checkRows(LineLoadTexts& q, double beamLength) {
 } // namespace
 
 TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength) {
-    struct Pass {
-        bool (*apply)(LineLoadTexts&);
-        const char* notice;
-    };
-    static const Pass passes[] = {
+    static const TidyingPass<LineLoadTexts> passes[] = {
         {removeRowsWithoutIntensity, "Keine Lastgröße (q1=0 und q2=0)! Restdaten im Feld gelöscht. "},
         {removeZeroIntensities, "Leerfeld mit 0 gelöscht !"},
         {removeRowsWithoutLength, "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !"},
@@ -121,11 +117,7 @@ TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength) {
         {completeRows, "Angaben zu Streckenlasten ergänzt !"},
     };
     TableOkResult result;
-    for (const Pass& pass : passes)
-        if (pass.apply(q)) {
-            result.notices.push_back({pass.notice, kTitle, kNoticeInformation});
-            return result;
-        }
+    if (RunFirstTidyingPass(q, passes, kTitle, result)) return result;
     const std::string failure = checkRows(q, beamLength);
     if (!failure.empty()) {
         result.notices.push_back({failure, "Error - Streckenlasten:", kNoticeOk});

@@ -68,22 +68,14 @@ bool moveRowsUp(PointLoadTexts& f) {
 } // namespace
 
 TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
-    struct Pass {
-        bool (*apply)(PointLoadTexts&);
-        const char* notice;
-    };
-    static const Pass passes[] = {
+    static const TidyingPass<PointLoadTexts> passes[] = {
         {completeDistances, "Abstandsangabe für Kraft ergänzt (d=0) !"},
         {removeDistancesWithoutForce, "Abstand für nicht vorhandene Einzelkraft (F=0) gelöscht !"},
         {removeZeroForces, "Eingabe F=0 gelöscht !"},
         {moveRowsUp, "Einzelkräfte sortiert !"},
     };
     TableOkResult result;
-    for (const Pass& pass : passes)
-        if (pass.apply(f)) {
-            result.notices.push_back({pass.notice, kTitle, kNoticeInformation});
-            return result;
-        }
+    if (RunFirstTidyingPass(f, passes, kTitle, result)) return result;
     for (int n = 1; n <= kRows; ++n) {
         const double d = Val(f[2 * n - 1]);
         const std::string load = "Einzelkraft" + Str(n);

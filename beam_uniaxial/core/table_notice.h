@@ -2,6 +2,7 @@
 // whether the table is accepted (copied into the overview and closed).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,24 @@ struct TableOkResult {
     std::vector<Notice> notices;
     bool accept = false;
 };
+
+/// One tidying pass of a table: it changes rows and says whether it did.
+template <typename Fields> struct TidyingPass {
+    bool (*apply)(Fields&);
+    const char* notice;
+};
+
+/// Runs the passes in order until one changes something; that one's information notice goes into
+/// result. True when a pass changed the table (the press ends there).
+template <typename Fields, size_t N>
+bool RunFirstTidyingPass(Fields& fields, const TidyingPass<Fields> (&passes)[N], const char* title,
+                         TableOkResult& result) {
+    for (const TidyingPass<Fields>& pass : passes)
+        if (pass.apply(fields)) {
+            result.notices.push_back({pass.notice, title, kNoticeInformation});
+            return true;
+        }
+    return false;
+}
 
 } // namespace kovalt::beam

@@ -20,7 +20,8 @@ using namespace kovalt::zazidid::testing;
 class BeamDataWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void saveAndLoadRoundTrip();
+    void savingWritesTheCalFile();
+    void loadingRestoresEveryField();
     void savingOverAFileAsksFirst();
     void anOldVersionScalesTheMomentOfInertia();
     void aRefusedFileChangesNothing_data();
@@ -61,31 +62,40 @@ void writeRecord(const QString& path, const beam::BeamDataRecord& record) {
 
 } // namespace
 
-void BeamDataWindowTest::saveAndLoadRoundTrip() {
-    Program p;
+// Saves the sample beam through "Speichern" as ".../Daten/träger1.cal"; the path of the file written.
+static QString saveThroughTheWindow(Program& p) {
     enterBeam(p);
     QDir().mkpath(p.folder.file("Daten"));
     p.fake.chooseFile(p.folder.file("Daten/träger1.cal"));
     p.main().Befehl9->click();
+    return p.folder.file("Daten/träger1.CAL");
+}
+
+void BeamDataWindowTest::savingWritesTheCalFile() {
+    Program p;
+    const QString saved = saveThroughTheWindow(p);
     QCOMPARE(p.fake.dialogs.size(), 1);
     QCOMPARE(p.fake.dialogs[0].kind, QString("save"));
     QCOMPARE(p.fake.dialogs[0].title, QString("Speichern..."));
     QVERIFY(p.fake.dialogs[0].filter.contains("*.CAL"));
     QVERIFY(p.fake.messages.isEmpty());
-    const QString saved = p.folder.file("Daten/träger1.CAL");
     QVERIFY(QFile::exists(saved));
     QVERIFY(!QFile::exists(p.folder.file("Daten/träger1.cal")));
     std::vector<uint8_t> bytes;
     QVERIFY(ReadBytes(saved.toStdString(), bytes));
     QCOMPARE(bytes.size(), size_t(944));
     QCOMPARE(GetDouble(bytes.data()), 23.22);
+    QCOMPARE(GetDouble(bytes.data() + 8 * 10), 1.0);   // left end clamped
     QCOMPARE(GetDouble(bytes.data() + 8 * 13), 0.0);   // support B at the right end
     QCOMPARE(GetDouble(bytes.data() + 8 * 14), -1.0);  // no support C
-    QCOMPARE(GetDouble(bytes.data() + 8 * 10), 1.0);   // left end clamped
     std::vector<std::string> remembered;
     QVERIFY(ReadTextLines(p.folder.file("pfd.dt").toStdString(), remembered));
     QCOMPARE(QString::fromStdString(remembered.at(1)), p.folder.file("Daten/"));
+}
 
+void BeamDataWindowTest::loadingRestoresEveryField() {
+    Program p;
+    const QString saved = saveThroughTheWindow(p);
     p.fake.answerNext(kAnswerYes);
     p.main().Befehl8->click(); // "Neu"
     p.fake.chooseFile(saved);
@@ -95,12 +105,8 @@ void BeamDataWindowTest::saveAndLoadRoundTrip() {
     QCOMPARE(p.fake.dialogs.last().folder, p.folder.file("Daten/"));
     QCOMPARE(p.fake.messages.size(), 1); // only the question of "Neu"
     Form4& f = p.main();
-    QCOMPARE(f.fi[0]->text(), QString(" 6000"));
-    QCOMPARE(f.fi[1]->text(), QString(" 1500"));
-    QCOMPARE(f.fi[2]->text(), QString());
-    QCOMPARE(f.fi[3]->text(), QString(" 0"));
-    QCOMPARE(f.fi[4]->text(), QString(" 836"));
-    QCOMPARE(f.fi[5]->text(), QString(" 210000"));
+    const QStringList beam = {" 6000", " 1500", "", " 0", " 836", " 210000"};
+    for (int i = 0; i < 6; ++i) QCOMPARE(f.fi[i]->text(), beam[i]);
     QCOMPARE(p.supports().fi[0]->text(), QString(" 4500"));
     QCOMPARE(p.supports().fi[1]->text(), QString(" 0"));
     QCOMPARE(p.supports().fi[2]->text(), QString());

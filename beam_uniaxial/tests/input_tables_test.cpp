@@ -83,6 +83,8 @@ void InputTablesTest::supportTableTidiesThenAccepts() {
     QCOMPARE(p.main().Text1[0]->text(), QString("5000"));
     QCOMPARE(p.main().Text1[1]->text(), QString("3000"));
     QCOMPARE(sketchPixel(p, 570 - 3000 * 500.0 / 6000, 115), QBColor(12)); // the sketch shows support B
+    QVERIFY(waitActive(&p.main())); // the main window's activation puts the focus on dx1
+    QCOMPARE(QApplication::focusWidget(), p.main().fi[1]);
 }
 
 void InputTablesTest::supportTableEndButtons() {

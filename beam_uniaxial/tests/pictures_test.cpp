@@ -28,6 +28,7 @@ private slots:
     void mainWindowControlsAtTheirPlaces();
     void mainWindowCaptions();
     void tableWindows();
+    void tableCaptions();
     void elasticModuliList();
 };
 
@@ -191,6 +192,10 @@ void PicturesTest::tableWindows() {
         t.window->hide();
         p.main().setEnabled(true);
     }
+}
+
+void PicturesTest::tableCaptions() {
+    Program p;
     QStringList texts;
     for (QLabel* l : p.pointLoads().findChildren<QLabel*>()) texts << l->text();
     for (const char* text : {"d : Abstand der Einzelkraft  F           zur rechten Trägerseite",

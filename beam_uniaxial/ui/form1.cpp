@@ -63,14 +63,7 @@ void Form1::connectHandlers() {
 
 void Form1::reject() { okb_Click(); }
 
-void Form1::okb_Click() {
-    module_.ReadBeamDataFields();
-    beam::PointLoadTexts texts = TextsOf(f);
-    const beam::TableOkResult result = beam::PointLoadTableOk(texts, module_.beam.BeamLength);
-    SetTexts(f, texts);
-    showNotices(result.notices);
-    if (result.accept) acceptTable(beam::kOverviewPointLoads);
-}
+void Form1::okb_Click() { pressOk(f, beam::PointLoadTableOk, beam::kOverviewPointLoads); }
 
 void Form1::zerleg_Click() {
     // The force decomposition opens here once it is part of the program.

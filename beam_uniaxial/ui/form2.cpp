@@ -55,13 +55,6 @@ void Form2::connectHandlers() {
 
 NumericEdit* Form2::firstFocus() { return q[0]; }
 
-void Form2::okb_Click() {
-    module_.ReadBeamDataFields();
-    beam::LineLoadTexts texts = TextsOf(q);
-    const beam::TableOkResult result = beam::LineLoadTableOk(texts, module_.beam.BeamLength);
-    SetTexts(q, texts);
-    showNotices(result.notices);
-    if (result.accept) acceptTable(beam::kOverviewLineLoads);
-}
+void Form2::okb_Click() { pressOk(q, beam::LineLoadTableOk, beam::kOverviewLineLoads); }
 
 } // namespace kovalt::zazidid

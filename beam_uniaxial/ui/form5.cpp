@@ -62,14 +62,7 @@ NumericEdit* Form5::firstFocus() { return fi[0]; }
 
 void Form5::reject() { Befehl1_Click(); }
 
-void Form5::Befehl1_Click() {
-    module_.ReadBeamDataFields();
-    beam::SupportTexts texts = TextsOf(fi);
-    const beam::TableOkResult result = beam::SupportTableOk(texts, module_.beam.BeamLength);
-    SetTexts(fi, texts);
-    showNotices(result.notices);
-    if (result.accept) acceptTable(0);
-}
+void Form5::Befehl1_Click() { pressOk(fi, beam::SupportTableOk, 0); }
 
 void Form5::Befehl2_Click() {
     module_.ReadBeamDataFields();

@@ -3,19 +3,19 @@
 // notices of a press, and the accept step that copies the table into the main window's overview.
 #pragma once
 
+#include "modul1.h"
+#include "number_field.h"
+
 #include "beam_uniaxial/core/table_notice.h"
 
 #include <QDialog>
 #include <vector>
 
 namespace kovalt {
-class NumericEdit;
 class PictureBox;
-} // namespace kovalt
+}
 
 namespace kovalt::zazidid {
-
-class Modul1;
 
 class InputTableWindow : public QDialog {
     Q_OBJECT
@@ -34,6 +34,19 @@ protected:
     virtual NumericEdit* firstFocus() { return nullptr; }
     /// The fixed drawing of the table, 1 pixel = 1 unit.
     PictureBox* makeDrawing(double leftTw, double topTw, double widthTw, double heightTw);
+
+    /// One press of "Ok": okPress tidies and checks the texts of fields against the beam length
+    /// (fresh from the main window); the tidied texts go back into the fields, the notices are
+    /// shown, and a clean press ends in the accept step.
+    template <typename Fields, typename OkPress>
+    void pressOk(const Fields& fields, OkPress okPress, int overviewOffset) {
+        module_.ReadBeamDataFields();
+        auto texts = TextsOf(fields);
+        const beam::TableOkResult result = okPress(texts, module_.beam.BeamLength);
+        SetTexts(fields, texts);
+        showNotices(result.notices);
+        if (result.accept) acceptTable(overviewOffset);
+    }
 
     /// Shows the message boxes of one press in order.
     void showNotices(const std::vector<beam::Notice>& notices);
