@@ -26,6 +26,8 @@ enum class BeamEnd { Left, Right };
 std::optional<std::string> SupportAtEndMessage(BeamEnd end, const SupportTexts& supports, double beamLength);
 
 /// The clamp flag after a toggle: 1.0 becomes 0.0, anything else 1.0.
-inline double ToggledClamp(double flag) { return flag == 1.0 ? 0.0 : 1.0; }
+inline double ToggledClamp(double flag) {
+    return flag == 1.0 ? 0.0 : 1.0;
+}
 
 } // namespace kovalt::beam

@@ -19,9 +19,11 @@ BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule&
     for (int i = 0; i < kSupportFieldCount; ++i)
         if (!texts.supports[i].empty()) r.supports[i] = Val(texts.supports[i]);
     r.lineLoads.fill(0.0);
-    for (int i = 0; i < kLineLoadFieldCount; ++i) r.lineLoads[i] = Val(texts.lineLoads[i]);
+    for (int i = 0; i < kLineLoadFieldCount; ++i)
+        r.lineLoads[i] = Val(texts.lineLoads[i]);
     r.pointLoads.fill(0.0);
-    for (int i = 0; i < kPointLoadFieldCount; ++i) r.pointLoads[i] = Val(texts.pointLoads[i]);
+    for (int i = 0; i < kPointLoadFieldCount; ++i)
+        r.pointLoads[i] = Val(texts.pointLoads[i]);
     return r;
 }
 
@@ -55,13 +57,16 @@ void takeBeamFields(const BeamDataRecord& r, LoadedBeamInput& in) {
 void takeTables(const BeamDataRecord& r, BeamInputTexts& t) {
     for (int i = 0; i < kSupportFieldCount; ++i)
         if (r.supports[i] != kEmptySupport) t.supports[i] = Str(r.supports[i]);
-    for (int i = 0; i < kLineLoadFieldCount; ++i) t.lineLoads[i] = Str(r.lineLoads[i]);
-    for (int i = 0; i < kPointLoadFieldCount; ++i) t.pointLoads[i] = Str(r.pointLoads[i]);
+    for (int i = 0; i < kLineLoadFieldCount; ++i)
+        t.lineLoads[i] = Str(r.lineLoads[i]);
+    for (int i = 0; i < kPointLoadFieldCount; ++i)
+        t.pointLoads[i] = Str(r.pointLoads[i]);
     for (int i = 0; i < kPointLoadFieldCount; i += 2)
         if (Val(t.pointLoads[i]) == 0) t.pointLoads[i].clear(), t.pointLoads[i + 1].clear();
     for (int i = 0; i < kLineLoadFieldCount; i += 4)
         if (Val(t.lineLoads[i]) == 0 && Val(t.lineLoads[i + 1]) == 0)
-            for (int j = 0; j < 4; ++j) t.lineLoads[i + j].clear();
+            for (int j = 0; j < 4; ++j)
+                t.lineLoads[i + j].clear();
 }
 
 } // namespace

@@ -18,9 +18,12 @@ void ReadBeamDataFields(const BeamFieldTexts& fi, BeamModule& module) {
 
 OverviewTexts MakeOverview(const BeamInputTexts& texts) {
     OverviewTexts overview;
-    for (int i = 0; i < kSupportFieldCount; ++i) overview[i] = texts.supports[i];
-    for (int i = 0; i < kPointLoadFieldCount; ++i) overview[kOverviewPointLoads + i] = texts.pointLoads[i];
-    for (int i = 0; i < kLineLoadFieldCount; ++i) overview[kOverviewLineLoads + i] = texts.lineLoads[i];
+    for (int i = 0; i < kSupportFieldCount; ++i)
+        overview[i] = texts.supports[i];
+    for (int i = 0; i < kPointLoadFieldCount; ++i)
+        overview[kOverviewPointLoads + i] = texts.pointLoads[i];
+    for (int i = 0; i < kLineLoadFieldCount; ++i)
+        overview[kOverviewLineLoads + i] = texts.lineLoads[i];
     return overview;
 }
 

@@ -10,7 +10,7 @@ namespace kovalt::beam {
 namespace {
 
 class Sketch {
-public:
+  public:
     std::vector<SketchItem> items;
 
     void line(double x1, double y1, double x2, double y2, int colour) {
@@ -26,7 +26,8 @@ public:
         line(right, 59, right, 151, kSketchBlack);
         line(right, 151, left, 151, kSketchBlack);
         line(left, 151, left, 59, kSketchBlack);
-        for (double y = 60; y <= 135; y += 15) line(left + 1, y + 10, right - 1, y, kSketchDarkRed);
+        for (double y = 60; y <= 135; y += 15)
+            line(left + 1, y + 10, right - 1, y, kSketchDarkRed);
     }
     void supportTriangle(double s) {
         const double x = kSketchRightEndX - s;
@@ -44,9 +45,13 @@ public:
     }
 };
 
-bool drawable(double s) { return s >= 0 && s < 620; }
+bool drawable(double s) {
+    return s >= 0 && s < 620;
+}
 
-std::string letterOf(int code) { return std::string(1, static_cast<char>(code)); }
+std::string letterOf(int code) {
+    return std::string(1, static_cast<char>(code));
+}
 
 void drawSupports(Sketch& sk, const SupportTexts& supports, double L, int& count, int offset) {
     for (int i = 0; i < kSupportFieldCount; ++i) {
@@ -116,7 +121,8 @@ void drawEvalPoints(Sketch& sk, const BeamModule& m) {
 
 std::vector<SketchItem> BeamSketch(const BeamModule& m, const BeamInputTexts& texts) {
     Sketch sk;
-    for (double y : {105.0, 106.0, 104.0}) sk.line(70, y, 570, y, kSketchBlack);
+    for (double y : {105.0, 106.0, 104.0})
+        sk.line(70, y, 570, y, kSketchBlack);
     int offset = 0;
     if (m.LeftEndClamped == 1) {
         sk.wall(53, 70);

@@ -13,11 +13,11 @@ namespace kovalt::beam {
 
 /// Palette colours of the sketch.
 enum SketchColour : int {
-    kSketchBlack = 0,     ///< beam, wall outlines
-    kSketchDarkBlue = 1,  ///< loads and their labels
-    kSketchDarkRed = 4,   ///< hatching of the walls
-    kSketchMagenta = 5,   ///< evaluation points
-    kSketchRed = 12,      ///< supports and their letters
+    kSketchBlack = 0,    ///< beam, wall outlines
+    kSketchDarkBlue = 1, ///< loads and their labels
+    kSketchDarkRed = 4,  ///< hatching of the walls
+    kSketchMagenta = 5,  ///< evaluation points
+    kSketchRed = 12,     ///< supports and their letters
 };
 
 inline constexpr double kSketchAxisY = 105;

@@ -5,8 +5,8 @@ namespace kovalt::beam {
 namespace {
 
 struct Material {
-    const char* name;   // group, or material with its direction below
-    const char* kind;   // designation, or direction
+    const char* name;    // group, or material with its direction below
+    const char* kind;    // designation, or direction
     const char* modulus; // E [N/mm^2], 7 characters
 };
 
@@ -79,13 +79,17 @@ const std::array<std::string, kElasticModulusRowCount>& ElasticModulusRows() {
     static const std::array<std::string, kElasticModulusRowCount> rows = [] {
         std::array<std::string, kElasticModulusRowCount> made;
         size_t i = 0;
-        for (const Material& m : kGroups) made[i++] = makeRow(m, 25, 14);
-        for (const Material& m : kWoods) made[i++] = makeRow(m, 16, 23);
+        for (const Material& m : kGroups)
+            made[i++] = makeRow(m, 25, 14);
+        for (const Material& m : kWoods)
+            made[i++] = makeRow(m, 16, 23);
         return made;
     }();
     return rows;
 }
 
-std::string ElasticModulusHeading() { return " Werkstoff" + std::string(56, ' ') + "E-Modul  [N/mm^2]"; }
+std::string ElasticModulusHeading() {
+    return " Werkstoff" + std::string(56, ' ') + "E-Modul  [N/mm^2]";
+}
 
 } // namespace kovalt::beam

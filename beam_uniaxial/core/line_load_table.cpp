@@ -18,15 +18,19 @@ struct Row {
     std::string& d() const { return field[3]; }
     bool free() const { return Val(q1()) == 0 && Val(q2()) == 0; }
     void clear() const {
-        for (int j = 0; j < 4; ++j) field[j].clear();
+        for (int j = 0; j < 4; ++j)
+            field[j].clear();
     }
 };
 
-Row row(LineLoadTexts& q, int r) { return {&q[4 * r]}; }
+Row row(LineLoadTexts& q, int r) {
+    return {&q[4 * r]};
+}
 
 template <typename Change> bool eachRow(LineLoadTexts& q, Change change) {
     bool changed = false;
-    for (int r = 0; r < kRows; ++r) changed = change(row(q, r)) || changed;
+    for (int r = 0; r < kRows; ++r)
+        changed = change(row(q, r)) || changed;
     return changed;
 }
 
@@ -59,7 +63,8 @@ bool moveRowsUp(LineLoadTexts& q) {
     for (int n = 0; n < kRows - 1;) {
         const Row upper = row(q, n), lower = row(q, n + 1);
         if (upper.free() && !lower.free()) {
-            for (int j = 0; j < 4; ++j) upper.field[j] = lower.field[j];
+            for (int j = 0; j < 4; ++j)
+                upper.field[j] = lower.field[j];
             lower.clear();
             moved = true;
             n = 0;

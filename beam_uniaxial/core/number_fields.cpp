@@ -16,17 +16,30 @@ std::optional<std::string> FormatNumberRight13(double value) {
     return text;
 }
 
-bool NumberOverflows(std::string_view text) { return !FormatNumberRight13(Val(text)).has_value(); }
+bool NumberOverflows(std::string_view text) {
+    return !FormatNumberRight13(Val(text)).has_value();
+}
 
 int NavigateFields(int index, int keyCode, int step, int last) {
     const int old = index;
     switch (keyCode) {
-    case kKeyDown: index += step; break;
-    case kKeyUp: index -= step; break;
-    case kKeyEnter: index += 1; break;
-    case kKeyPageUp: index = 0; break;
-    case kKeyPageDown: index = last; break;
-    default: break;
+    case kKeyDown:
+        index += step;
+        break;
+    case kKeyUp:
+        index -= step;
+        break;
+    case kKeyEnter:
+        index += 1;
+        break;
+    case kKeyPageUp:
+        index = 0;
+        break;
+    case kKeyPageDown:
+        index = last;
+        break;
+    default:
+        break;
     }
     if (keyCode == kKeyEnter) {
         if (index > last) index = 0;

@@ -14,14 +14,19 @@ struct Row {
     std::string& distance;
 };
 
-Row row(PointLoadTexts& f, int r) { return {f[2 * r], f[2 * r + 1]}; }
+Row row(PointLoadTexts& f, int r) {
+    return {f[2 * r], f[2 * r + 1]};
+}
 
-void emptyRow(Row row) { row.force.clear(), row.distance.clear(); }
+void emptyRow(Row row) {
+    row.force.clear(), row.distance.clear();
+}
 
 // Applies change to every row; true when it changed one.
 template <typename Change> bool eachRow(PointLoadTexts& f, Change change) {
     bool changed = false;
-    for (int r = 0; r < kRows; ++r) changed = change(row(f, r)) || changed;
+    for (int r = 0; r < kRows; ++r)
+        changed = change(row(f, r)) || changed;
     return changed;
 }
 

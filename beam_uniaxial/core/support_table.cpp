@@ -11,13 +11,16 @@ namespace {
 
 const char* const kTitle = "Trägerstützen:";
 
-std::string letter(int i) { return std::string(1, static_cast<char>('A' + i)); }
+std::string letter(int i) {
+    return std::string(1, static_cast<char>('A' + i));
+}
 
 bool closeGaps(SupportTexts& fi) {
     bool changed = false;
     for (;;) {
         int i = 0;
-        while (i < kSupportFieldCount - 1 && !(fi[i].empty() && !fi[i + 1].empty())) ++i;
+        while (i < kSupportFieldCount - 1 && !(fi[i].empty() && !fi[i + 1].empty()))
+            ++i;
         if (i == kSupportFieldCount - 1) return changed;
         fi[i] = std::move(fi[i + 1]);
         fi[i + 1].clear();
@@ -64,7 +67,8 @@ bool SortSupports(SupportTexts& fi, std::vector<Notice>& notices) {
     bool changed = closeGaps(fi);
     if (changed) notices.push_back({"Reihenfolge geändert!", kTitle, kNoticeOk});
     SupportTexts a = fi;
-    for (std::string& text : a) RemoveSpaces(text);
+    for (std::string& text : a)
+        RemoveSpaces(text);
     while (!sortPass(a, changed, notices)) {
     }
     fi = a;
@@ -108,7 +112,8 @@ AddSupportResult AddSupportAtRightEnd(SupportTexts& fi, double rightEndClamped) 
     AddSupportResult result;
     if (rightEndClamped != 0) {
         result.notices.push_back(
-            {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !", kTitle, kNoticeOk});
+            {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !", kTitle,
+             kNoticeOk});
     } else if (holdsValue(fi, 0.0)) {
         result.notices.push_back({"An Position x=0 befindet sich bereits eine Stütze !", kTitle, kNoticeOk});
         return result;

@@ -5,8 +5,8 @@
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace kovalt::beam {
@@ -18,7 +18,7 @@ BeamInputTexts sampleInput() {
     t.supports[0] = "6000";
     t.supports[1] = "0";
     t.pointLoads[0] = "-500", t.pointLoads[1] = "2000";
-    t.pointLoads[2] = "0", t.pointLoads[3] = "500";  // a row without force
+    t.pointLoads[2] = "0", t.pointLoads[3] = "500"; // a row without force
     t.lineLoads[0] = "2", t.lineLoads[1] = "3", t.lineLoads[2] = "1000", t.lineLoads[3] = "100";
     t.lineLoads[4] = "0", t.lineLoads[5] = "", t.lineLoads[6] = "200", t.lineLoads[7] = "";
     return t;
@@ -44,7 +44,8 @@ TEST(BeamDataRecordTest, HoldsTheFieldsInTheirSlots) {
     EXPECT_EQ(r.rightClamped, 0);
     EXPECT_EQ(r.supports[0], 6000);
     EXPECT_EQ(r.supports[1], 0.0); // a support at the right end, not an empty slot
-    for (size_t i = 2; i < kSupportSlots; ++i) EXPECT_EQ(r.supports[i], kEmptySupport) << i;
+    for (size_t i = 2; i < kSupportSlots; ++i)
+        EXPECT_EQ(r.supports[i], kEmptySupport) << i;
     EXPECT_EQ(r.pointLoads[0], -500);
     EXPECT_EQ(r.pointLoads[3], 500);
     EXPECT_EQ(r.lineLoads[2], 1000);
@@ -65,7 +66,8 @@ TEST(BeamDataRecordTest, LoadingGivesTheFieldsInNumberForm) {
     EXPECT_EQ(in.texts.pointLoads[2], ""); // F = 0 with d = 500 comes back empty
     EXPECT_EQ(in.texts.pointLoads[3], "");
     EXPECT_EQ(in.texts.lineLoads[3], " 100");
-    for (int i = 4; i < 8; ++i) EXPECT_EQ(in.texts.lineLoads[i], "") << i; // q1 = q2 = 0, ql = 200
+    for (int i = 4; i < 8; ++i)
+        EXPECT_EQ(in.texts.lineLoads[i], "") << i; // q1 = q2 = 0, ql = 200
     EXPECT_EQ(in.module.RightEndClamped, 1);
     EXPECT_EQ(in.module.LeftEndClamped, 0);
     EXPECT_EQ(in.module.EvalPointGiven, (std::array<double, 3>{1, 0, 1}));
@@ -107,17 +109,18 @@ TEST_P(BeamDataVersionTest, AcceptsOnly22_1To23_3) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, BeamDataVersionTest,
-    testing::Values(VersionCase{"Oldest22_1", 22.1, BeamDataStatus::Ok, " 836"},
-                    VersionCase{"Old22_5", 22.5, BeamDataStatus::Ok, " 836"},
-                    VersionCase{"Before22_9", 22.89, BeamDataStatus::Ok, " 836"},
-                    VersionCase{"Current22_9", 22.9, BeamDataStatus::Ok, " 8360000"},
-                    VersionCase{"Newest23_3", 23.3, BeamDataStatus::Ok, " 8360000"},
-                    VersionCase{"TooOld22_09", 22.09, BeamDataStatus::WrongVersion, ""},
-                    VersionCase{"TooNew23_31", 23.31, BeamDataStatus::WrongVersion, ""},
-                    VersionCase{"OtherKindOfFile", 0, BeamDataStatus::WrongVersion, ""}),
-    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Versions, BeamDataVersionTest,
+                         testing::Values(VersionCase{"Oldest22_1", 22.1, BeamDataStatus::Ok, " 836"},
+                                         VersionCase{"Old22_5", 22.5, BeamDataStatus::Ok, " 836"},
+                                         VersionCase{"Before22_9", 22.89, BeamDataStatus::Ok, " 836"},
+                                         VersionCase{"Current22_9", 22.9, BeamDataStatus::Ok, " 8360000"},
+                                         VersionCase{"Newest23_3", 23.3, BeamDataStatus::Ok, " 8360000"},
+                                         VersionCase{"TooOld22_09", 22.09, BeamDataStatus::WrongVersion, ""},
+                                         VersionCase{"TooNew23_31", 23.31, BeamDataStatus::WrongVersion, ""},
+                                         VersionCase{"OtherKindOfFile", 0, BeamDataStatus::WrongVersion, ""}),
+                         [](const testing::TestParamInfo<VersionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BeamDataFileTest, RefusesFilesOfOtherSizeOrWithValuesNotFinite) {
     TempFolder folder;
@@ -136,7 +139,6 @@ TEST(BeamDataFileTest, RefusesFilesOfOtherSizeOrWithValuesNotFinite) {
     EXPECT_EQ(LoadBeamInput(folder.file("fehlt.CAL"), in), BeamDataStatus::Unreadable);
     EXPECT_EQ(in.texts.fi[0], "bleibt");
 }
-
 
 } // namespace
 } // namespace kovalt::beam

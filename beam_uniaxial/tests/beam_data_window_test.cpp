@@ -19,7 +19,7 @@ using namespace kovalt::zazidid::testing;
 
 class BeamDataWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void savingWritesTheCalFile();
     void loadingRestoresEveryField();
     void savingOverAFileAsksFirst();
@@ -35,7 +35,8 @@ namespace {
 // A beam with both clamps, supports, point loads and line loads.
 void enterBeam(Program& p) {
     const QStringList beam = {"6000", "1500", "", "0", "836", "210 000"};
-    for (int i = 0; i < 6; ++i) p.main().fi[i]->setText(beam[i]);
+    for (int i = 0; i < 6; ++i)
+        p.main().fi[i]->setText(beam[i]);
     p.supports().fi[0]->setText("4500");
     p.supports().fi[1]->setText("0");
     p.pointLoads().f[0]->setText("-500"), p.pointLoads().f[1]->setText("2000");
@@ -48,11 +49,16 @@ void enterBeam(Program& p) {
 
 QStringList allTexts(Program& p) {
     QStringList texts;
-    for (auto* f : p.main().fi) texts << f->text();
-    for (auto* f : p.supports().fi) texts << f->text();
-    for (auto* f : p.pointLoads().f) texts << f->text();
-    for (auto* f : p.lineLoads().q) texts << f->text();
-    for (auto* f : p.main().Text1) texts << f->text();
+    for (auto* f : p.main().fi)
+        texts << f->text();
+    for (auto* f : p.supports().fi)
+        texts << f->text();
+    for (auto* f : p.pointLoads().f)
+        texts << f->text();
+    for (auto* f : p.lineLoads().q)
+        texts << f->text();
+    for (auto* f : p.main().Text1)
+        texts << f->text();
     return texts;
 }
 
@@ -85,9 +91,9 @@ void BeamDataWindowTest::savingWritesTheCalFile() {
     QVERIFY(ReadBytes(saved.toStdString(), bytes));
     QCOMPARE(bytes.size(), size_t(944));
     QCOMPARE(GetDouble(bytes.data()), 23.22);
-    QCOMPARE(GetDouble(bytes.data() + 8 * 10), 1.0);   // left end clamped
-    QCOMPARE(GetDouble(bytes.data() + 8 * 13), 0.0);   // support B at the right end
-    QCOMPARE(GetDouble(bytes.data() + 8 * 14), -1.0);  // no support C
+    QCOMPARE(GetDouble(bytes.data() + 8 * 10), 1.0);  // left end clamped
+    QCOMPARE(GetDouble(bytes.data() + 8 * 13), 0.0);  // support B at the right end
+    QCOMPARE(GetDouble(bytes.data() + 8 * 14), -1.0); // no support C
     std::vector<std::string> remembered;
     QVERIFY(ReadTextLines(p.folder.file("pfd.dt").toStdString(), remembered));
     QCOMPARE(QString::fromStdString(remembered.at(1)), p.folder.file("Daten/"));
@@ -106,7 +112,8 @@ void BeamDataWindowTest::loadingRestoresEveryField() {
     QCOMPARE(p.fake.messages.size(), 1); // only the question of "Neu"
     Form4& f = p.main();
     const QStringList beam = {" 6000", " 1500", "", " 0", " 836", " 210000"};
-    for (int i = 0; i < 6; ++i) QCOMPARE(f.fi[i]->text(), beam[i]);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(f.fi[i]->text(), beam[i]);
     QCOMPARE(p.supports().fi[0]->text(), QString(" 4500"));
     QCOMPARE(p.supports().fi[1]->text(), QString(" 0"));
     QCOMPARE(p.supports().fi[2]->text(), QString());
@@ -163,7 +170,8 @@ void BeamDataWindowTest::aRefusedFileChangesNothing_data() {
     const std::vector<uint8_t> bytes = beam::EncodeBeamData(tooNew);
     const QByteArray newer(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QTest::newRow("version 23.31") << newer << "Fehler: Datei-Zugriffsfehler, Dateiformat !";
-    QTest::newRow("a file of another kind") << QByteArray(944, '\0') << "Fehler: Datei-Zugriffsfehler, Dateiformat !";
+    QTest::newRow("a file of another kind")
+        << QByteArray(944, '\0') << "Fehler: Datei-Zugriffsfehler, Dateiformat !";
     QTest::newRow("too short") << newer.left(900) << "Fehler: Datei-Zugriffsfehler !";
 }
 

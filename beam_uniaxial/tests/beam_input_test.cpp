@@ -54,15 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EmptyLength", {"", "", "", "", "", ""}, kNoLength, "Eingabe fehlt:", kFieldL},
         CheckCase{"ZeroLength", {"0", "", "", "", "1", "1"}, kNoLength, "Eingabe fehlt:", kFieldL},
         CheckCase{"NegativeLength", {"-100", "", "", "", "", ""}, kNoLength, "Eingabe fehlt:", kFieldL},
-        CheckCase{"InertiaBeforeModulus", {"1000", "", "", "", "-1", "-1"}, "Trägheitsmoment I negativ ?",
-                  "Eingabe Trägheitsmoment", kFieldI},
-        CheckCase{"NegativeModulus", {"1000", "", "", "", "0", "-2"}, "E-Modul E negativ ?", "Eingabe E-Modul",
+        CheckCase{"InertiaBeforeModulus",
+                  {"1000", "", "", "", "-1", "-1"},
+                  "Trägheitsmoment I negativ ?",
+                  "Eingabe Trägheitsmoment",
+                  kFieldI},
+        CheckCase{"NegativeModulus",
+                  {"1000", "", "", "", "0", "-2"},
+                  "E-Modul E negativ ?",
+                  "Eingabe E-Modul",
                   kFieldE},
         CheckCase{"ZeroInertiaAndModulusPass", {"1000", "", "", "", "0", "0"}, nullptr, nullptr, 0},
         CheckCase{"PointAtTheLeftEndPasses", {"1000", "1000", "0", "", "", ""}, nullptr, nullptr, 0},
         CheckCase{"PointJustBeyondL", {"1000", "1000.001", "", "", "", ""}, kBeyond, "Koordinate dx1", 1},
         CheckCase{"BeyondBeforeNegative", {"1000", "-5", "1001", "", "", ""}, kBeyond, "Koordinate dx2", 2},
-        CheckCase{"HighestPointBeyondIsNamed", {"1000", "2000", "", "3000", "", ""}, kBeyond, "Koordinate dx3", 3},
+        CheckCase{
+            "HighestPointBeyondIsNamed", {"1000", "2000", "", "3000", "", ""}, kBeyond, "Koordinate dx3", 3},
         CheckCase{"NegativePoint", {"1000", "", "-0.5", "", "", ""}, kBelow, "Koordinate dx2", 2},
         CheckCase{"HighestNegativeIsNamed", {"1000", "-1", "", "-2", "", ""}, kBelow, "Koordinate dx3", 3}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
@@ -70,12 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SupportAtEndTest, OnlySupportsWithinAHundredthBlockTheEnds) {
     SupportTexts supports{};
     supports[3] = "0.005";
-    EXPECT_EQ(SupportAtEndMessage(BeamEnd::Right, supports, 6000), "An Position x=0 befindet sich ein Auflager !");
+    EXPECT_EQ(SupportAtEndMessage(BeamEnd::Right, supports, 6000),
+              "An Position x=0 befindet sich ein Auflager !");
     supports[3] = "5999.98"; // L - 0.02
     EXPECT_FALSE(SupportAtEndMessage(BeamEnd::Left, supports, 6000));
     EXPECT_FALSE(SupportAtEndMessage(BeamEnd::Right, supports, 6000)); // empty fields are no supports
     supports[5] = "6000";
-    EXPECT_EQ(SupportAtEndMessage(BeamEnd::Left, supports, 6000), "An Position x=L befindet sich ein Auflager !");
+    EXPECT_EQ(SupportAtEndMessage(BeamEnd::Left, supports, 6000),
+              "An Position x=L befindet sich ein Auflager !");
     EXPECT_EQ(ToggledClamp(1.0), 0.0);
     EXPECT_EQ(ToggledClamp(0.0), 1.0);
     EXPECT_EQ(ToggledClamp(0.5), 1.0);

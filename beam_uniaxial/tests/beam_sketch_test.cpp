@@ -1,14 +1,14 @@
 // The beam sketch: what is drawn where, in sketch units.
 #include "beam_uniaxial/core/beam_sketch.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace kovalt::beam {
 namespace {
 
 class BeamSketchTest : public testing::Test {
-protected:
+  protected:
     BeamInputTexts t;
     BeamModule m;
 
@@ -23,10 +23,12 @@ protected:
         return found;
     }
     static const SketchItem* text(const std::vector<SketchItem>& items, const std::string& label) {
-        auto it = std::find_if(items.begin(), items.end(), [&](const SketchItem& i) { return i.text == label; });
+        auto it =
+            std::find_if(items.begin(), items.end(), [&](const SketchItem& i) { return i.text == label; });
         return it == items.end() ? nullptr : &*it;
     }
-    static bool hasLine(const std::vector<SketchItem>& items, double x1, double y1, double x2, double y2, int colour) {
+    static bool hasLine(const std::vector<SketchItem>& items, double x1, double y1, double x2, double y2,
+                        int colour) {
         return std::any_of(items.begin(), items.end(), [&](const SketchItem& i) {
             return i.kind == SketchItem::Kind::Line && i.colour == colour && std::abs(i.x1 - x1) < 1e-9 &&
                    std::abs(i.y1 - y1) < 1e-9 && std::abs(i.x2 - x2) < 1e-9 && std::abs(i.y2 - y2) < 1e-9;
@@ -54,9 +56,9 @@ TEST_F(BeamSketchTest, LettersFollowTheRowsAndTheLeftWall) {
     m.LeftEndClamped = 1;
     const auto items = sketch();
     EXPECT_EQ(texts(items, kSketchRed), (std::vector<std::string>{"A", "B", "C", "D", "E"}));
-    EXPECT_TRUE(hasLine(items, 70, 105, 65, 115, kSketchRed));  // support at L stands at the left end
+    EXPECT_TRUE(hasLine(items, 70, 105, 65, 115, kSketchRed));   // support at L stands at the left end
     EXPECT_TRUE(hasLine(items, 570, 105, 575, 115, kSketchRed)); // support at 0 at the right end
-    EXPECT_EQ(text(items, "D")->x1, 568 - 0 - 1); // the support at 0, after the wall's "A"
+    EXPECT_EQ(text(items, "D")->x1, 568 - 0 - 1);                // the support at 0, after the wall's "A"
     EXPECT_EQ(text(items, "D")->y1, 117);
     EXPECT_EQ(text(items, "E")->x1, 561); // the right wall's letter
 }
@@ -100,9 +102,9 @@ TEST_F(BeamSketchTest, LineLoadsAreScaledToTheLargestIntensity) {
 
 TEST_F(BeamSketchTest, NegativeLineLoadsBelowAndFarOnesLeftOut) {
     t.fi[0] = "1000";
-    t.lineLoads = {"-2", "-2", "100", "0",      // row 1 below the beam
-                   "1", "1", "1200", "0",       // row 2 reaches beyond 1.11 L
-                   "1", "1", "10", "-100"};     // row 3 starts at -0.1 L
+    t.lineLoads = {"-2", "-2", "100",  "0",     // row 1 below the beam
+                   "1",  "1",  "1200", "0",     // row 2 reaches beyond 1.11 L
+                   "1",  "1",  "10",   "-100"}; // row 3 starts at -0.1 L
     const auto items = sketch();
     EXPECT_TRUE(hasLine(items, 570, 105, 570, 145, kSketchDarkBlue));
     EXPECT_EQ(text(items, "Q 1")->y1, 150);

@@ -17,8 +17,8 @@ TEST(ElasticModuliTest, EveryRowHas48CharactersAndEndsInItsModulus) {
     EXPECT_EQ(rows[0], "Stahl" + std::string(20, ' ') + "- Allgemein" + std::string(5, ' ') + "210 000");
     EXPECT_EQ(rows[1], "Stahlguß" + std::string(17, ' ') + "- GS-38" + std::string(9, ' ') + "210 000");
     EXPECT_EQ(rows[6], std::string(25, ' ') + "- GG-14" + std::string(9, ' ') + " 80 000");
-    EXPECT_EQ(rows[43], "Nadelholz" + std::string(7, ' ') + "- rechtw.  zur Faser" + std::string(5, ' ') +
-                            "    300");
+    EXPECT_EQ(rows[43],
+              "Nadelholz" + std::string(7, ' ') + "- rechtw.  zur Faser" + std::string(5, ' ') + "    300");
 }
 
 TEST(ElasticModuliTest, PickingGivesTheRowsOwnText) {

@@ -14,7 +14,7 @@ using namespace kovalt::zazidid::testing;
 
 class InputTablesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void supportTableTidiesThenAccepts();
     void supportTableEndButtons();
     void escapePressesOkInTheSupportAndPointLoadTables();
@@ -30,7 +30,8 @@ private slots:
 namespace {
 
 // Opens a table from its picture button on a beam of length L.
-template <typename Table> Table& open(Program& p, Table& table, PictureBox* button, const QString& length = "6000") {
+template <typename Table>
+Table& open(Program& p, Table& table, PictureBox* button, const QString& length = "6000") {
     p.main().fi[0]->setText(length);
     clickPicture(button);
     [&] { QVERIFY(waitActive(&table)); }();
@@ -98,8 +99,9 @@ void InputTablesTest::supportTableEndButtons() {
     QCOMPARE(press(p, t.Befehl2), QStringList{"An Position x=L befindet sich bereits eine Stütze !"});
     p.module.beam.RightEndClamped = 1;
     typeInto(t.fi[3], "1000");
-    QCOMPARE(press(p, t.Befehl3), QStringList({"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !",
-                                              "Reihenfolge geändert!"}));
+    QCOMPARE(press(p, t.Befehl3),
+             QStringList({"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !",
+                          "Reihenfolge geändert!"}));
     QCOMPARE(t.fi[2]->text(), QString("1000")); // tidied all the same
     QCOMPARE(QApplication::focusWidget(), t.fi[0]);
     p.module.beam.RightEndClamped = 0;
@@ -130,13 +132,13 @@ void InputTablesTest::escapePressesOkInTheSupportAndPointLoadTables() {
 void InputTablesTest::pointLoadTableTakesOnePressPerCorrection() {
     Program p;
     Form1& t = open(p, p.pointLoads(), p.main().Picture3, "1000");
-    typeInto(t.f[0], "500");                        // load 1: a force without distance
-    typeInto(t.f[3], "300");                        // load 2: a distance without force
-    typeInto(t.f[4], "0");                          // load 3: a force typed as 0
+    typeInto(t.f[0], "500");                         // load 1: a force without distance
+    typeInto(t.f[3], "300");                         // load 2: a distance without force
+    typeInto(t.f[4], "0");                           // load 3: a force typed as 0
     typeInto(t.f[8], "-7"), typeInto(t.f[9], "900"); // load 5: complete, upward
     const QStringList notices = {"Abstandsangabe für Kraft ergänzt (d=0) !",
-                                 "Abstand für nicht vorhandene Einzelkraft (F=0) gelöscht !", "Eingabe F=0 gelöscht !",
-                                 "Einzelkräfte sortiert !"};
+                                 "Abstand für nicht vorhandene Einzelkraft (F=0) gelöscht !",
+                                 "Eingabe F=0 gelöscht !", "Einzelkräfte sortiert !"};
     for (const QString& notice : notices) {
         QCOMPARE(press(p, t.okb), QStringList{notice});
         QCOMPARE(p.fake.messages[0].title, QString("Einzelkräfte"));
@@ -147,19 +149,21 @@ void InputTablesTest::pointLoadTableTakesOnePressPerCorrection() {
     QCOMPARE(press(p, t.okb), QStringList{});
     QVERIFY(t.isHidden());
     const QStringList overview = {"500", "0", "-7", "900", ""};
-    for (int i = 0; i < overview.size(); ++i) QCOMPARE(p.main().Text1[10 + i]->text(), overview[i]);
+    for (int i = 0; i < overview.size(); ++i)
+        QCOMPARE(p.main().Text1[10 + i]->text(), overview[i]);
 }
 
 void InputTablesTest::lineLoadTableTakesOnePressPerCorrection() {
     Program p;
     Form2& t = open(p, p.lineLoads(), p.main().Picture4, "1000");
     QCOMPARE(QApplication::focusWidget(), t.q[0]);
-    typeInto(t.q[2], "100");                                                  // row 1: pass A
-    typeInto(t.q[4], "0");                                                    // row 2: pass B
-    typeInto(t.q[8], "3"), typeInto(t.q[9], "3");                             // row 3: pass C
+    typeInto(t.q[2], "100");                                                    // row 1: pass A
+    typeInto(t.q[4], "0");                                                      // row 2: pass B
+    typeInto(t.q[8], "3"), typeInto(t.q[9], "3");                               // row 3: pass C
     typeInto(t.q[20], "5"), typeInto(t.q[22], "200"), typeInto(t.q[23], "100"); // row 6, q2 missing
     const QStringList notices = {"Keine Lastgröße (q1=0 und q2=0)! Restdaten im Feld gelöscht. ",
-                                 "Leerfeld mit 0 gelöscht !", "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !",
+                                 "Leerfeld mit 0 gelöscht !",
+                                 "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !",
                                  "Streckenlasten sortiert !", "Angaben zu Streckenlasten ergänzt !"};
     for (const QString& notice : notices) {
         QCOMPARE(press(p, t.okb), QStringList{notice});
@@ -170,7 +174,8 @@ void InputTablesTest::lineLoadTableTakesOnePressPerCorrection() {
     QCOMPARE(press(p, t.okb), QStringList{});
     QVERIFY(t.isHidden());
     const QStringList overview = {"5", "0", "200", "100", ""};
-    for (int i = 0; i < overview.size(); ++i) QCOMPARE(p.main().Text1[38 + i]->text(), overview[i]);
+    for (int i = 0; i < overview.size(); ++i)
+        QCOMPARE(p.main().Text1[38 + i]->text(), overview[i]);
     QCOMPARE(sketchPixel(p, 570 - 100 * 500.0 / 1000, 85), QBColor(1)); // its right edge, 40 units high
 }
 
@@ -179,19 +184,24 @@ void InputTablesTest::checkFailuresKeepTheTableOpen_data() {
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("support C below 0") << 5 << QStringList{"2", "-5"} << "Stütze C ist außerhalb der Trägers (x<0) !"
-                                       << "Error - Trägerstützen:";
-    QTest::newRow("support beyond L") << 5 << QStringList{"0", "1000.1"} << "Stütze A ist außerhalb der Trägers (x>l) !"
-                                      << "Error - Trägerstützen:";
+    QTest::newRow("support C below 0")
+        << 5 << QStringList{"2", "-5"} << "Stütze C ist außerhalb der Trägers (x<0) !"
+        << "Error - Trägerstützen:";
+    QTest::newRow("support beyond L")
+        << 5 << QStringList{"0", "1000.1"} << "Stütze A ist außerhalb der Trägers (x>l) !"
+        << "Error - Trägerstützen:";
     QTest::newRow("load 1 beyond L") << 1 << QStringList{"0", "5", "1", "1001"}
-                                     << "Einzelkraft 1 ist außerhalb des Trägers (d>l) !" << "Error - Einzelkräfte:";
+                                     << "Einzelkraft 1 ist außerhalb des Trägers (d>l) !"
+                                     << "Error - Einzelkräfte:";
     QTest::newRow("load 1 below 0") << 1 << QStringList{"0", "5", "1", "-1"}
-                                    << "Einzelkraft 1 ist außerhalb des Trägers (d<0) !" << "Error - Einzelkrafte:";
+                                    << "Einzelkraft 1 ist außerhalb des Trägers (d<0) !"
+                                    << "Error - Einzelkrafte:";
     QTest::newRow("opposite signs") << 2 << QStringList{"0", "2", "1", "-1", "2", "10", "3", "0"}
                                     << "Streckenlast (Nr.1) - Unterschiedliches Vorzeichen nicht möglich !"
                                     << "Error - Streckenlasten:";
     QTest::newRow("line load beyond L") << 2 << QStringList{"0", "1", "1", "1", "2", "300", "3", "701"}
-                                        << "Streckenlast 1 ist außerhalb der Trägers !" << "Error - Streckenlasten:";
+                                        << "Streckenlast 1 ist außerhalb der Trägers !"
+                                        << "Error - Streckenlasten:";
 }
 
 void InputTablesTest::checkFailuresKeepTheTableOpen() {
@@ -202,7 +212,8 @@ void InputTablesTest::checkFailuresKeepTheTableOpen() {
     Program p;
     InputTableWindow& window = openTable(p, table, "1000");
     const std::vector<NumericEdit*> fields = fieldsOf(p, table);
-    for (int i = 0; i + 1 < cells.size(); i += 2) typeInto(fields[cells[i].toInt()], cells[i + 1]);
+    for (int i = 0; i + 1 < cells.size(); i += 2)
+        typeInto(fields[cells[i].toInt()], cells[i + 1]);
     p.fake.clear();
     for (QPushButton* b : window.findChildren<QPushButton*>())
         if (b->text() == "Ok") b->click();

@@ -8,7 +8,8 @@ namespace {
 
 template <typename Texts> Texts rows(std::initializer_list<std::pair<int, const char*>> cells) {
     Texts t{};
-    for (const auto& [i, text] : cells) t[i] = text;
+    for (const auto& [i, text] : cells)
+        t[i] = text;
     return t;
 }
 
@@ -49,14 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"DistanceWithoutForce", rows<P>({{2, ""}, {3, "300"}}),
                   "Abstand für nicht vorhandene Einzelkraft (F=0) gelöscht !", 64, kPointTitle, P{}},
         PointCase{"ZeroForce", rows<P>({{4, "0"}}), "Eingabe F=0 gelöscht !", 64, kPointTitle, P{}},
-        PointCase{"RowsMovedUp", rows<P>({{0, "1"}, {1, "10"}, {8, "5"}, {9, "50"}}), "Einzelkräfte sortiert !", 64,
-                  kPointTitle, rows<P>({{0, "1"}, {1, "10"}, {2, "5"}, {3, "50"}})},
-        PointCase{"NegativeForceAndEndsAccepted", rows<P>({{0, "-5"}, {1, "1000"}, {2, "7"}, {3, "0"}}), nullptr, 0,
-                  nullptr, rows<P>({{0, "-5"}, {1, "1000"}, {2, "7"}, {3, "0"}})},
+        PointCase{"RowsMovedUp", rows<P>({{0, "1"}, {1, "10"}, {8, "5"}, {9, "50"}}),
+                  "Einzelkräfte sortiert !", 64, kPointTitle,
+                  rows<P>({{0, "1"}, {1, "10"}, {2, "5"}, {3, "50"}})},
+        PointCase{"NegativeForceAndEndsAccepted", rows<P>({{0, "-5"}, {1, "1000"}, {2, "7"}, {3, "0"}}),
+                  nullptr, 0, nullptr, rows<P>({{0, "-5"}, {1, "1000"}, {2, "7"}, {3, "0"}})},
         PointCase{"BeyondL", rows<P>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "2"}, {4, "1"}, {5, "1001"}}),
                   "Einzelkraft 3 ist außerhalb des Trägers (d>l) !", 0, "Error - Einzelkräfte:",
                   rows<P>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "2"}, {4, "1"}, {5, "1001"}})},
-        PointCase{"Negative", rows<P>({{0, "1"}, {1, "-1"}}), "Einzelkraft 1 ist außerhalb des Trägers (d<0) !", 0,
+        PointCase{"Negative", rows<P>({{0, "1"}, {1, "-1"}}),
+                  "Einzelkraft 1 ist außerhalb des Trägers (d<0) !", 0,
                   "Error - Einzelkrafte:", rows<P>({{0, "1"}, {1, "-1"}})}),
     [](const testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
@@ -65,7 +68,8 @@ template <typename Texts, typename Ok> std::vector<std::string> pressUntilAccept
     std::vector<std::string> shown;
     for (int press = 0; press < 10; ++press) {
         const TableOkResult r = ok(t, 1000);
-        for (const Notice& n : r.notices) shown.push_back(n.text);
+        for (const Notice& n : r.notices)
+            shown.push_back(n.text);
         if (r.accept) return shown;
         if (r.notices.empty()) shown.push_back("(no notice)");
     }
@@ -103,7 +107,8 @@ TEST_P(LineLoadTableTest, OnePress) {
         return;
     }
     ASSERT_EQ(r.notices.size(), 1u);
-    EXPECT_EQ(r.notices[0], (Notice{c.notice, c.style == 64 ? "Streckenlasten" : "Error - Streckenlasten:", c.style}));
+    EXPECT_EQ(r.notices[0],
+              (Notice{c.notice, c.style == 64 ? "Streckenlasten" : "Error - Streckenlasten:", c.style}));
 }
 
 using Q = LineLoadTexts;
@@ -115,11 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"NoIntensity", rows<Q>({{2, "1000"}, {3, "500"}}),
                  "Keine Lastgröße (q1=0 und q2=0)! Restdaten im Feld gelöscht. ", 64, Q{}},
         LineCase{"IntensityTypedAsZero", rows<Q>({{0, "0"}}), "Leerfeld mit 0 gelöscht !", 64, Q{}},
-        LineCase{"NoLength", rows<Q>({{0, "2"}, {1, "2"}}), "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !", 64,
-                 Q{}},
-        LineCase{"RowsMovedUp", rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {12, "2"}, {13, "2"}, {14, "2"}, {15, "2"}}),
-                 "Streckenlasten sortiert !", 64,
-                 rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "2"}, {5, "2"}, {6, "2"}, {7, "2"}})},
+        LineCase{"NoLength", rows<Q>({{0, "2"}, {1, "2"}}),
+                 "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !", 64, Q{}},
+        LineCase{
+            "RowsMovedUp",
+            rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {12, "2"}, {13, "2"}, {14, "2"}, {15, "2"}}),
+            "Streckenlasten sortiert !", 64,
+            rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "2"}, {5, "2"}, {6, "2"}, {7, "2"}})},
         LineCase{"Completed", rows<Q>({{0, "2"}, {2, "1000"}}), "Angaben zu Streckenlasten ergänzt !", 64,
                  rows<Q>({{0, "2"}, {1, "0"}, {2, "1000"}, {3, "0"}})},
         LineCase{"TriangleAccepted", rows<Q>({{0, "2"}, {1, "0"}, {2, "1000"}, {3, "0"}}), nullptr, 0,
@@ -137,17 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
                  rows<Q>({{0, "1"}, {1, "1"}, {2, "10"}, {3, "-1"}})},
         LineCase{"ExactlyToTheLeftEnd", rows<Q>({{0, "1"}, {1, "1"}, {2, "300"}, {3, "700"}}), nullptr, 0,
                  rows<Q>({{0, "1"}, {1, "1"}, {2, "300"}, {3, "700"}})},
-        LineCase{"BeyondTheLeftEnd",
-                 rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "300"}, {7, "701"}}),
-                 "Streckenlast 2 ist außerhalb der Trägers !", 0,
-                 rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "300"}, {7, "701"}})}),
+        LineCase{
+            "BeyondTheLeftEnd",
+            rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "300"}, {7, "701"}}),
+            "Streckenlast 2 ist außerhalb der Trägers !", 0,
+            rows<Q>({{0, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {4, "1"}, {5, "1"}, {6, "300"}, {7, "701"}})}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(LineLoadTableTest, EveryCorrectionTakesItsOwnPress) {
-    Q q = rows<Q>({{2, "100"},                                  // row 1: pass A
-                   {4, "0"},                                    // row 2: pass B
-                   {8, "3"}, {9, "3"},                          // row 3: pass C
-                   {20, "5"}, {22, "200"}, {23, "100"}});       // row 6: moved up, then q2 completed
+    Q q = rows<Q>({{2, "100"}, // row 1: pass A
+                   {4, "0"},   // row 2: pass B
+                   {8, "3"},
+                   {9, "3"}, // row 3: pass C
+                   {20, "5"},
+                   {22, "200"},
+                   {23, "100"}}); // row 6: moved up, then q2 completed
     EXPECT_EQ(pressUntilAccepted(q, LineLoadTableOk),
               (std::vector<std::string>{"Keine Lastgröße (q1=0 und q2=0)! Restdaten im Feld gelöscht. ",
                                         "Leerfeld mit 0 gelöscht !",

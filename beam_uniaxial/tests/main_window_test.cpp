@@ -18,7 +18,7 @@ using namespace kovalt::zazidid::testing;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void focusOnStartAndActivation();
     void checksOfTheBeamFields_data();
     void checksOfTheBeamFields();
@@ -41,10 +41,13 @@ private slots:
 namespace {
 
 void setBeam(Form4& f, const QStringList& texts) {
-    for (int i = 0; i < 6; ++i) f.fi[i]->setText(i < texts.size() ? texts[i] : QString());
+    for (int i = 0; i < 6; ++i)
+        f.fi[i]->setText(i < texts.size() ? texts[i] : QString());
 }
 
-QWidget* focused() { return QApplication::focusWidget(); }
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
 
 } // namespace
 
@@ -67,14 +70,16 @@ void MainWindowTest::checksOfTheBeamFields_data() {
     QTest::addColumn<int>("focus");
     QTest::newRow("no length") << QStringList{"", "5"} << "Geben Sie zuerst die Trägerlänge l ein !"
                                << "Eingabe fehlt:" << 0;
-    QTest::newRow("negative I before negative E") << QStringList{"100", "", "", "", "-1", "-1"}
-                                                  << "Trägheitsmoment I negativ ?" << "Eingabe Trägheitsmoment" << 4;
+    QTest::newRow("negative I before negative E")
+        << QStringList{"100", "", "", "", "-1", "-1"} << "Trägheitsmoment I negativ ?"
+        << "Eingabe Trägheitsmoment" << 4;
     QTest::newRow("negative E") << QStringList{"100", "", "", "", "1", "-1"} << "E-Modul E negativ ?"
                                 << "Eingabe E-Modul" << 5;
-    QTest::newRow("dx beyond L before a negative dx") << QStringList{"100", "-5", "101"}
-                                                      << "x-Koordinate außerhalb des Trägers (x>l) !"
-                                                      << "Koordinate dx2" << 2;
-    QTest::newRow("negative dx") << QStringList{"100", "", "", "-0.1"} << "x-Koordinate außerhalb des Trägers (x<0) !"
+    QTest::newRow("dx beyond L before a negative dx")
+        << QStringList{"100", "-5", "101"} << "x-Koordinate außerhalb des Trägers (x>l) !"
+        << "Koordinate dx2" << 2;
+    QTest::newRow("negative dx") << QStringList{"100", "", "", "-0.1"}
+                                 << "x-Koordinate außerhalb des Trägers (x<0) !"
                                  << "Koordinate dx3" << 3;
 }
 
@@ -225,7 +230,8 @@ void MainWindowTest::newInputAsksFirst() {
     QCOMPARE(focused(), f.fi[1]);
     p.fake.answerNext(kAnswerYes);
     f.Befehl8->click();
-    for (auto* field : f.fi) QVERIFY(field->text().isEmpty());
+    for (auto* field : f.fi)
+        QVERIFY(field->text().isEmpty());
     QVERIFY(p.supports().fi[0]->text().isEmpty());
     QVERIFY(p.pointLoads().f[0]->text().isEmpty());
     QVERIFY(p.lineLoads().q[35]->text().isEmpty());

@@ -9,7 +9,8 @@ namespace {
 SupportTexts fields(std::initializer_list<const char*> texts) {
     SupportTexts fi{};
     size_t i = 0;
-    for (const char* t : texts) fi[i++] = t;
+    for (const char* t : texts)
+        fi[i++] = t;
     return fi;
 }
 
@@ -40,19 +41,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SupportTableOkTest,
     testing::Values(
         OkCase{"EmptyTableIsAccepted", fields({}), {}, true, fields({})},
-        OkCase{"GapClosedThenSorted", fields({"3000", "", "5000"}), {kReordered}, false, fields({"5000", "3000"})},
+        OkCase{"GapClosedThenSorted",
+               fields({"3000", "", "5000"}),
+               {kReordered},
+               false,
+               fields({"5000", "3000"})},
         OkCase{"SortedWithoutMessage", fields({"2000", "4000"}), {}, false, fields({"4000", "2000"})},
         OkCase{"SortedTableIsAccepted", fields({"4000", "2000"}), {}, true, fields({"4000", "2000"})},
-        OkCase{"DuplicateValueOtherText", fields({"1000", "1000.0"}), {kDuplicate}, false, fields({"1000", ""})},
+        OkCase{
+            "DuplicateValueOtherText", fields({"1000", "1000.0"}), {kDuplicate}, false, fields({"1000", ""})},
         OkCase{"BlanksRemovedAndAccepted", fields({"1 500", "0"}), {}, true, fields({"1500", "0"})},
         OkCase{"EndsAreInside", fields({"6000", "0"}), {}, true, fields({"6000", "0"})},
-        OkCase{"NegativeNamesItsLetter", fields({"5000", "4000", "-5"}),
-               {{"Stütze C ist außerhalb der Trägers (x<0) !", "Error - Trägerstützen:", 0}}, false,
+        OkCase{"NegativeNamesItsLetter",
+               fields({"5000", "4000", "-5"}),
+               {{"Stütze C ist außerhalb der Trägers (x<0) !", "Error - Trägerstützen:", 0}},
+               false,
                fields({"5000", "4000", "-5"})},
-        OkCase{"BeyondLBeforeTheSort", fields({"", "6000.5"}),
-               {{"Stütze B ist außerhalb der Trägers (x>l) !", "Error - Trägerstützen:", 0}}, false,
+        OkCase{"BeyondLBeforeTheSort",
+               fields({"", "6000.5"}),
+               {{"Stütze B ist außerhalb der Trägers (x>l) !", "Error - Trägerstützen:", 0}},
+               false,
                fields({"", "6000.5"})},
-        OkCase{"TwoDuplicatesTwoMessages", fields({"7", "7", "7", "1"}), {kDuplicate, kDuplicate}, false,
+        OkCase{"TwoDuplicatesTwoMessages",
+               fields({"7", "7", "7", "1"}),
+               {kDuplicate, kDuplicate},
+               false,
                fields({"7", "1", "", ""})}),
     [](const testing::TestParamInfo<OkCase>& info) { return std::string(info.param.name); });
 
@@ -75,21 +88,23 @@ TEST(AddSupportTest, LeftEndTakesTheLengthTextAsTyped) {
     EXPECT_EQ(fi, fields({"6000.50", "2000"}));
     r = AddSupportAtLeftEnd(fi, 6000.5, 0, "6000.50");
     EXPECT_FALSE(r.tidied);
-    EXPECT_EQ(r.notices, (std::vector<Notice>{{"An Position x=L befindet sich bereits eine Stütze !", "Trägerstützen:", 0}}));
+    EXPECT_EQ(r.notices, (std::vector<Notice>{
+                             {"An Position x=L befindet sich bereits eine Stütze !", "Trägerstützen:", 0}}));
 }
 
 TEST(AddSupportTest, ClampedEnds) {
     SupportTexts fi = fields({"", "3000"});
     AddSupportResult r = AddSupportAtLeftEnd(fi, 6000, 1, "6000");
     EXPECT_FALSE(r.tidied); // only the message
-    EXPECT_EQ(r.notices.at(0).text, "An Position x=l befindet sich bereits eine Lagerung (Einspannung links) !");
+    EXPECT_EQ(r.notices.at(0).text,
+              "An Position x=l befindet sich bereits eine Lagerung (Einspannung links) !");
     EXPECT_EQ(fi, fields({"", "3000"}));
     r = AddSupportAtRightEnd(fi, 1);
     EXPECT_TRUE(r.tidied); // the table is still tidied
     EXPECT_EQ(r.notices, (std::vector<Notice>{
-                              {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !",
-                               "Trägerstützen:", 0},
-                              kReordered}));
+                             {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !",
+                              "Trägerstützen:", 0},
+                             kReordered}));
     EXPECT_EQ(fi, fields({"3000"}));
 }
 

@@ -51,13 +51,15 @@ inline void snapshot(QWidget* widget, const QString& name) {
     const QImage picture = widget->grab().toImage();
     picture.save(dir + "/" + name + ".png");
     // A doubled copy shows the pixels of small drawings.
-    picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + "/" + name + "@2x.png");
+    picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(dir + "/" + name + "@2x.png");
 }
 
 /// The texts of the recorded messages, for comparisons.
 inline QStringList messageTexts(const FakeServices& fake) {
     QStringList texts;
-    for (const RecordedMessage& m : fake.messages) texts << m.text;
+    for (const RecordedMessage& m : fake.messages)
+        texts << m.text;
     return texts;
 }
 
@@ -66,7 +68,9 @@ inline QStringList messageTexts(const FakeServices& fake) {
 namespace kovalt::zazidid::testing {
 
 /// Clicks a picture button as the user does.
-inline void clickPicture(QWidget* picture) { QTest::mouseClick(picture, Qt::LeftButton); }
+inline void clickPicture(QWidget* picture) {
+    QTest::mouseClick(picture, Qt::LeftButton);
+}
 
 /// Waits until window is the active window of the program.
 inline bool waitActive(QWidget* window) {

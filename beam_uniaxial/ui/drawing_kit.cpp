@@ -11,7 +11,9 @@
 namespace kovalt::zazidid::drawing {
 namespace {
 
-QFont smallFont() { return SuiteFont("Small Fonts", 6.75); }
+QFont smallFont() {
+    return SuiteFont("Small Fonts", 6.75);
+}
 
 void head(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {
     const QPointF d = tip - from;
@@ -44,7 +46,8 @@ void Begin(QPainter& painter, QImage& image) {
 void Beam(QPainter& p, int x1, int x2, int y) {
     p.save();
     p.setPen(QBColor(0));
-    for (int dy = -1; dy <= 1; ++dy) p.drawLine(x1, y + dy, x2, y + dy);
+    for (int dy = -1; dy <= 1; ++dy)
+        p.drawLine(x1, y + dy, x2, y + dy);
     p.restore();
 }
 
@@ -56,7 +59,8 @@ void Support(QPainter& p, int x, int y, const QString& letter) {
     p.drawLine(x - 5, y + 9, x + 5, y + 9);
     if (!letter.isEmpty()) {
         const int w = QFontMetrics(p.font()).horizontalAdvance(letter);
-        p.drawText(QRect(x - w / 2 - 1, y + 10, w + 2, QFontMetrics(p.font()).height()), Qt::AlignCenter, letter);
+        p.drawText(QRect(x - w / 2 - 1, y + 10, w + 2, QFontMetrics(p.font()).height()), Qt::AlignCenter,
+                   letter);
     }
     p.restore();
 }

@@ -24,7 +24,9 @@ Form1::Form1(Modul1& module) : InputTableWindow(module, "Einzelkräfte", 570, 14
 void Form1::buildControls() {
     Bild1 = makeDrawing(120, 120, 6300, 1215);
     DrawPointLoadTablePicture(Bild1);
-    auto label = [this](const QString& text, const QRect& place) { (new QLabel(text, this))->setGeometry(place); };
+    auto label = [this](const QString& text, const QRect& place) {
+        (new QLabel(text, this))->setGeometry(place);
+    };
     label("d : Abstand der Einzelkraft  F           zur rechten Trägerseite", TwRect(120, 1410, 8100, 255));
     label(" Nr.          Einzelkraft F [N] ", TwRect(120, 1680, 2280, 255));
     label("Abstand d [mm]       ", TwRect(2400, 1680, 1800, 255));
@@ -50,7 +52,8 @@ void Form1::buildControls() {
     okb = new QPushButton("Ok", this);
     okb->setToolTip("Werte übernehmen");
     okb->setGeometry(TwRect(6600, 720, 1620, 420));
-    for (QPushButton* b : {zerleg, okb}) b->setAutoDefault(false);
+    for (QPushButton* b : {zerleg, okb})
+        b->setAutoDefault(false);
 }
 
 void Form1::connectHandlers() {
@@ -61,9 +64,13 @@ void Form1::connectHandlers() {
     connect(zerleg, &QPushButton::clicked, this, &Form1::zerleg_Click);
 }
 
-void Form1::reject() { okb_Click(); }
+void Form1::reject() {
+    okb_Click();
+}
 
-void Form1::okb_Click() { pressOk(f, beam::PointLoadTableOk, beam::kOverviewPointLoads); }
+void Form1::okb_Click() {
+    pressOk(f, beam::PointLoadTableOk, beam::kOverviewPointLoads);
+}
 
 void Form1::zerleg_Click() {
     // The force decomposition opens here once it is part of the program.

@@ -11,7 +11,7 @@ namespace kovalt::zazidid {
 
 class Form1 : public InputTableWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(Modul1& module);
 
     PictureBox* Bild1 = nullptr;
@@ -19,11 +19,11 @@ public:
     QPushButton* zerleg = nullptr; // "Kraft zerlegen"
     QPushButton* okb = nullptr;    // "Ok"
 
-protected:
+  protected:
     /// Escape presses "Ok".
     void reject() override;
 
-private:
+  private:
     void buildControls();
     void connectHandlers();
     void okb_Click();

@@ -12,19 +12,19 @@ namespace kovalt::zazidid {
 
 class Form2 : public InputTableWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form2(Modul1& module);
 
     PictureBox* Bild1 = nullptr;
     std::array<NumericEdit*, 36> q{};
     QPushButton* okb = nullptr; // "Ok"
 
-protected:
+  protected:
     NumericEdit* firstFocus() override;
     /// This table has no cancel button: Escape does nothing.
     void reject() override {}
 
-private:
+  private:
     void buildControls();
     void connectHandlers();
     void okb_Click();

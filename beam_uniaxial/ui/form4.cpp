@@ -77,9 +77,13 @@ void Form4::closeEvent(QCloseEvent* event) {
     ReturnToLauncherOnClose(this);
 }
 
-Form6* Form4::elasticModuliList() const { return Form6_.data(); }
+Form6* Form4::elasticModuliList() const {
+    return Form6_.data();
+}
 
-void Form4::focusBeamFields() { fi[fi[0]->text().isEmpty() ? 0 : 1]->setFocus(); }
+void Form4::focusBeamFields() {
+    fi[fi[0]->text().isEmpty() ? 0 : 1]->setFocus();
+}
 
 void Form4::checkform4(int16_t& er) {
     er = 0;
@@ -105,9 +109,13 @@ void Form4::fi_GotFocus(int index) {
     checkform4(FieldCheckFailed);
 }
 
-void Form4::fi_KeyDown(int index, int key) { NavigateBeamFields(index, NavigationKeyCode(key), 5); }
+void Form4::fi_KeyDown(int index, int key) {
+    NavigateBeamFields(index, NavigationKeyCode(key), 5);
+}
 
-void Form4::fi_KeyUp(int index) { CheckFieldOnKeyUp(fi[index]); }
+void Form4::fi_KeyUp(int index) {
+    CheckFieldOnKeyUp(fi[index]);
+}
 
 void Form4::NavigateBeamFields(int& index, int keyCode, int last) {
     index = beam::NavigateFields(index, keyCode, 1, last);
@@ -115,7 +123,8 @@ void Form4::NavigateBeamFields(int& index, int keyCode, int last) {
 }
 
 void Form4::Befehl6_Click() {
-    if (!Form6_) Form6_ = new Form6(this, [this](const QString& modulus) { fi[beam::kFieldE]->setText(modulus); });
+    if (!Form6_)
+        Form6_ = new Form6(this, [this](const QString& modulus) { fi[beam::kFieldE]->setText(modulus); });
     Form6_->show();
     Form6_->raise();
     Form6_->activateWindow();
@@ -162,9 +171,13 @@ void Form4::Picture7_Click() {
     // Saving the input page as a report starts here once the report pages are part of the program.
 }
 
-void Form4::Picture1_Click() { toggleClamp(beam::BeamEnd::Right); }
+void Form4::Picture1_Click() {
+    toggleClamp(beam::BeamEnd::Right);
+}
 
-void Form4::Picture2_Click() { toggleClamp(beam::BeamEnd::Left); }
+void Form4::Picture2_Click() {
+    toggleClamp(beam::BeamEnd::Left);
+}
 
 void Form4::toggleClamp(beam::BeamEnd end) {
     int16_t er = 0;
@@ -174,18 +187,25 @@ void Form4::toggleClamp(beam::BeamEnd end) {
     if (blocked) {
         MsgBox(QString::fromStdString(*blocked), "Doppelte Lagerung ??", kMsgOk, this);
     } else {
-        double& flag = end == beam::BeamEnd::Left ? module_.beam.LeftEndClamped : module_.beam.RightEndClamped;
+        double& flag =
+            end == beam::BeamEnd::Left ? module_.beam.LeftEndClamped : module_.beam.RightEndClamped;
         flag = beam::ToggledClamp(flag);
         module_.DrawBeamSketch();
     }
     fi[0]->setFocus();
 }
 
-void Form4::Picture3_Click() { showTableAfterCheck(module_.form1()); }
+void Form4::Picture3_Click() {
+    showTableAfterCheck(module_.form1());
+}
 
-void Form4::Picture4_Click() { showTableAfterCheck(module_.form2()); }
+void Form4::Picture4_Click() {
+    showTableAfterCheck(module_.form2());
+}
 
-void Form4::Picture5_Click() { showTableAfterCheck(module_.form5()); }
+void Form4::Picture5_Click() {
+    showTableAfterCheck(module_.form5());
+}
 
 void Form4::showTableAfterCheck(InputTableWindow& table) {
     int16_t er = 0;

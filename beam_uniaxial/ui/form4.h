@@ -27,7 +27,7 @@ class Modul1;
 
 class Form4 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form4(Modul1& module);
 
     /// Places the window and loads the input tables.
@@ -68,10 +68,10 @@ public:
     /// Set when the check run on entering a field has just failed.
     int16_t FieldCheckFailed = 0;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // form4_layout.cpp
     void buildControls();
     void buildBeamFields();

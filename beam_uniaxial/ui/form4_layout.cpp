@@ -62,8 +62,8 @@ void Form4::buildControls() {
 void Form4::buildBeamFields() {
     Frame1 = new QGroupBox("Trägerdaten:", this);
     Frame1->setGeometry(TwRect(60, 60, 3885, 2085));
-    static const char* const captionTexts[] = {"Trägerlänge  L:", "Koordinate dx1:", "Koordinate dx2:",
-                                               "Koordinate dx3:", "Trägheitsm.     I:"};
+    static const char* const captionTexts[] = {
+        "Trägerlänge  L:", "Koordinate dx1:", "Koordinate dx2:", "Koordinate dx3:", "Trägheitsm.     I:"};
     static const char* const unitTexts[] = {"[mm]", "[mm]", "[mm]", "[mm]", "[cm^4]", "[N/mm^2]"};
     for (int i = 0; i < 6; ++i) {
         const double top = 300 + i * 285;
@@ -153,16 +153,18 @@ void Form4::buildOverviewPointLoads() {
 }
 
 void Form4::buildOverviewLineLoads() {
-    static const char* const heads[] = {"Nr.              q1 [N/mm]   ", " q2  [N/mm]  ", " ql [mm]", " d [mm]"};
+    static const char* const heads[] = {"Nr.              q1 [N/mm]   ", " q2  [N/mm]  ", " ql [mm]",
+                                        " d [mm]"};
     static const char* const names[] = {"q1", "q2", "ql", "d"};
     static const double headLefts[] = {2340, 4230, 5700, 7170};
-    for (int j = 0; j < 4; ++j) label(Frame3, heads[j], TwRect(headLefts[j], 2340, j == 0 ? 2100 : 1380, 225));
+    for (int j = 0; j < 4; ++j)
+        label(Frame3, heads[j], TwRect(headLefts[j], 2340, j == 0 ? 2100 : 1380, 225));
     for (int r = 0; r < 9; ++r) {
         const double top = 2580 + r * 250;
         label(Frame3, QString::number(r + 1), TwRect(2400, top, 300, 240));
         for (int j = 0; j < 4; ++j)
-            Text1[38 + 4 * r + j] =
-                overviewBox(Frame3, QString("%1 Nr. %2").arg(names[j]).arg(r + 1), TwRect(2760 + j * 1470, top, 1380, 240));
+            Text1[38 + 4 * r + j] = overviewBox(Frame3, QString("%1 Nr. %2").arg(names[j]).arg(r + 1),
+                                                TwRect(2760 + j * 1470, top, 1380, 240));
     }
 }
 

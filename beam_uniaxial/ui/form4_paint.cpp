@@ -59,6 +59,8 @@ void Form4::drawPictureButtons() {
     face(Picture7, 0, nullptr);
 }
 
-void Form4::drawPicture6() { DrawOverviewPicture(Picture6); }
+void Form4::drawPicture6() {
+    DrawOverviewPicture(Picture6);
+}
 
 } // namespace kovalt::zazidid

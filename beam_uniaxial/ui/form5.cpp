@@ -46,8 +46,10 @@ void Form5::buildControls() {
         b->setAutoDefault(false);
         return b;
     };
-    Befehl2 = makeButton("Auflager links", "Für linke Trägerseite Stütze eintragen", TwRect(120, 3720, 1620, 375));
-    Befehl3 = makeButton("Auflager rechts", "Für rechte Trägerseite Stütze eintragen", TwRect(1860, 3720, 1620, 375));
+    Befehl2 =
+        makeButton("Auflager links", "Für linke Trägerseite Stütze eintragen", TwRect(120, 3720, 1620, 375));
+    Befehl3 = makeButton("Auflager rechts", "Für rechte Trägerseite Stütze eintragen",
+                         TwRect(1860, 3720, 1620, 375));
     Befehl1 = makeButton("Ok", "Werte übernehmen", TwRect(3960, 3720, 1335, 375));
 }
 
@@ -58,11 +60,17 @@ void Form5::connectHandlers() {
     connect(Befehl3, &QPushButton::clicked, this, &Form5::Befehl3_Click);
 }
 
-NumericEdit* Form5::firstFocus() { return fi[0]; }
+NumericEdit* Form5::firstFocus() {
+    return fi[0];
+}
 
-void Form5::reject() { Befehl1_Click(); }
+void Form5::reject() {
+    Befehl1_Click();
+}
 
-void Form5::Befehl1_Click() { pressOk(fi, beam::SupportTableOk, 0); }
+void Form5::Befehl1_Click() {
+    pressOk(fi, beam::SupportTableOk, 0);
+}
 
 void Form5::Befehl2_Click() {
     module_.ReadBeamDataFields();

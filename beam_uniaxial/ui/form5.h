@@ -12,7 +12,7 @@ namespace kovalt::zazidid {
 
 class Form5 : public InputTableWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form5(Modul1& module);
 
     PictureBox* Bild1 = nullptr;
@@ -22,12 +22,12 @@ public:
     QPushButton* Befehl2 = nullptr; // "Auflager links"
     QPushButton* Befehl3 = nullptr; // "Auflager rechts"
 
-protected:
+  protected:
     NumericEdit* firstFocus() override;
     /// Escape presses "Ok".
     void reject() override;
 
-private:
+  private:
     void buildControls();
     void connectHandlers();
     void Befehl1_Click();

@@ -39,12 +39,15 @@ Form6::Form6(QWidget* owner, std::function<void(const QString&)> pick)
     connect(Befehl2, &QPushButton::clicked, this, &Form6::Befehl2_Click);
 }
 
-void Form6::Form_Activate() { FillElasticModulusList(); }
+void Form6::Form_Activate() {
+    FillElasticModulusList();
+}
 
 void Form6::FillElasticModulusList() {
     const QSignalBlocker quiet(Liste1);
     Liste1->clear();
-    for (const std::string& row : beam::ElasticModulusRows()) Liste1->addItem(QString::fromStdString(row));
+    for (const std::string& row : beam::ElasticModulusRows())
+        Liste1->addItem(QString::fromStdString(row));
 }
 
 void Form6::Liste1_Click() {
@@ -54,7 +57,9 @@ void Form6::Liste1_Click() {
     close();
 }
 
-void Form6::Befehl2_Click() { close(); }
+void Form6::Befehl2_Click() {
+    close();
+}
 
 bool Form6::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) QTimer::singleShot(0, this, &Form6::Form_Deactivate);

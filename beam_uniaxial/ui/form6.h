@@ -14,7 +14,7 @@ namespace kovalt::zazidid {
 
 class Form6 : public QDialog {
     Q_OBJECT
-public:
+  public:
     /// pick receives the last 7 characters of the picked row ("210 000").
     Form6(QWidget* owner, std::function<void(const QString&)> pick);
 
@@ -22,10 +22,10 @@ public:
     QListWidget* Liste1 = nullptr;
     QPushButton* Befehl2 = nullptr; // "Schließen"
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 
-private:
+  private:
     void Form_Activate();
     void FillElasticModulusList();
     void Liste1_Click();

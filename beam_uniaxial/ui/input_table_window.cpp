@@ -61,7 +61,8 @@ void InputTableWindow::showModal() {
 }
 
 void InputTableWindow::navigate(int index, int key) {
-    const int next = beam::NavigateFields(index, NavigationKeyCode(key), rowStep_, static_cast<int>(fields_.size()) - 1);
+    const int next =
+        beam::NavigateFields(index, NavigationKeyCode(key), rowStep_, static_cast<int>(fields_.size()) - 1);
     fields_[next]->setFocus();
 }
 
@@ -72,7 +73,8 @@ void InputTableWindow::showNotices(const std::vector<beam::Notice>& notices) {
 
 void InputTableWindow::acceptTable(int overviewOffset) {
     Form4& main = module_.form4();
-    for (size_t i = 0; i < fields_.size(); ++i) main.Text1[overviewOffset + i]->setText(fields_[i]->text());
+    for (size_t i = 0; i < fields_.size(); ++i)
+        main.Text1[overviewOffset + i]->setText(fields_[i]->text());
     QApplication::processEvents();
     main.setEnabled(true);
     module_.DrawBeamSketch();

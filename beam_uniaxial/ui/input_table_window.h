@@ -19,11 +19,11 @@ namespace kovalt::zazidid {
 
 class InputTableWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     /// Shows the table modally over the main window.
     void showModal();
 
-protected:
+  protected:
     /// A table window with its client area at (leftTw, topTw) on the screen, widthTw × heightTw.
     InputTableWindow(Modul1& module, const QString& caption, double leftTw, double topTw, double widthTw,
                      double heightTw);
@@ -59,7 +59,7 @@ protected:
 
     Modul1& module_;
 
-private:
+  private:
     void navigate(int index, int key);
 
     std::vector<NumericEdit*> fields_;

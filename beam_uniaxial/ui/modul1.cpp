@@ -39,7 +39,9 @@ void Modul1::putInputTexts(const beam::BeamInputTexts& texts) {
     SetTexts(form2_->q, texts.lineLoads);
 }
 
-void Modul1::ReadBeamDataFields() { beam::ReadBeamDataFields(TextsOf(form4_->fi), beam); }
+void Modul1::ReadBeamDataFields() {
+    beam::ReadBeamDataFields(TextsOf(form4_->fi), beam);
+}
 
 void Modul1::DrawBeamSketch() {
     ReadBeamDataFields();

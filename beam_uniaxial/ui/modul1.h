@@ -19,7 +19,7 @@ class Form4;
 class Form5;
 
 class Modul1 {
-public:
+  public:
     /// Loads the main window, which loads the three input tables (hidden).
     Modul1();
     ~Modul1();
@@ -60,7 +60,7 @@ public:
     /// Draws the sketch of the current input into SketchTargetForm.
     void DrawBeamSketch();
 
-private:
+  private:
     void putInputTexts(const beam::BeamInputTexts& texts);
 
     std::unique_ptr<Form4> form4_;

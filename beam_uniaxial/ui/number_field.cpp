@@ -30,13 +30,19 @@ void CheckFieldOnKeyUp(NumericEdit* field) {
 
 int NavigationKeyCode(int qtKey) {
     switch (qtKey) {
-    case Qt::Key_Down: return beam::kKeyDown;
-    case Qt::Key_Up: return beam::kKeyUp;
+    case Qt::Key_Down:
+        return beam::kKeyDown;
+    case Qt::Key_Up:
+        return beam::kKeyUp;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return beam::kKeyEnter;
-    case Qt::Key_PageUp: return beam::kKeyPageUp;
-    case Qt::Key_PageDown: return beam::kKeyPageDown;
-    default: return 0;
+    case Qt::Key_Enter:
+        return beam::kKeyEnter;
+    case Qt::Key_PageUp:
+        return beam::kKeyPageUp;
+    case Qt::Key_PageDown:
+        return beam::kKeyPageDown;
+    default:
+        return 0;
     }
 }
 

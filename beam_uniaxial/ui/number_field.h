@@ -26,7 +26,8 @@ int NavigationKeyCode(int qtKey);
 /// The texts of a row of fields.
 template <typename Field, size_t N> std::array<std::string, N> TextsOf(const std::array<Field*, N>& fields) {
     std::array<std::string, N> texts;
-    for (size_t i = 0; i < N; ++i) texts[i] = fields[i]->text().toStdString();
+    for (size_t i = 0; i < N; ++i)
+        texts[i] = fields[i]->text().toStdString();
     return texts;
 }
 
