@@ -48,10 +48,8 @@ void Form4::connectHandlers() {
     connect(Picture5, &PictureBox::clicked, this, &Form4::Picture5_Click);
     connect(Picture7, &PictureBox::clicked, this, &Form4::Picture7_Click);
     for (int i = 0; i < 6; ++i) {
-        connect(fi[i], &NumericEdit::focusEntered, this, [this, i](Qt::FocusReason reason) {
-            const QFocusEvent event(QEvent::FocusIn, reason);
-            if (IsUserFocus(&event)) fi_GotFocus(i);
-        });
+        connect(fi[i], &NumericEdit::focusEntered, this,
+                [this, i](Qt::FocusReason reason) { fieldEntered(i, reason); });
         connect(fi[i], &NumericEdit::keyPressed, this, [this, i](int key) { fi_KeyDown(i, key); });
         connect(fi[i], &NumericEdit::keyReleased, this, [this, i] { fi_KeyUp(i); });
     }
@@ -92,9 +90,19 @@ void Form4::checkform4(int16_t& er) {
     if (!failure) return;
     MsgBox(QString::fromStdString(failure->text), QString::fromStdString(failure->title), kMsgOk, this);
     er = 1;
-    focusMovedByCheck_ = true;
-    fi[failure->field]->setFocus();
-    focusMovedByCheck_ = false;
+    NumericEdit* field = fi[failure->field];
+    if (!field->hasFocus()) checkFocusTarget_ = failure->field;
+    field->setFocus();
+}
+
+void Form4::fieldEntered(int index, Qt::FocusReason reason) {
+    if (index == checkFocusTarget_) {
+        checkFocusTarget_ = -1;
+        FieldCheckFailed = 0;
+        return;
+    }
+    const QFocusEvent event(QEvent::FocusIn, reason);
+    if (IsUserFocus(&event)) fi_GotFocus(index);
 }
 
 void Form4::fi_GotFocus(int index) {
@@ -102,7 +110,7 @@ void Form4::fi_GotFocus(int index) {
         FieldCheckFailed = 0;
         return;
     }
-    if (FieldCheckFailed == 1 || focusMovedByCheck_) {
+    if (FieldCheckFailed == 1) {
         FieldCheckFailed = 0;
         return;
     }

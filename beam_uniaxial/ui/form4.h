@@ -102,6 +102,7 @@ class Form4 : public QWidget {
     void Picture5_Click();
     void Picture7_Click();
     void fi_GotFocus(int index);
+    void fieldEntered(int index, Qt::FocusReason reason);
     void fi_KeyDown(int index, int key);
     void fi_KeyUp(int index);
     void NavigateBeamFields(int& index, int keyCode, int last);
@@ -110,8 +111,10 @@ class Form4 : public QWidget {
 
     Modul1& module_;
     QPointer<Form6> Form6_;
-    /// The focus move made by a failed check: the field entered that way does not check again.
-    bool focusMovedByCheck_ = false;
+    /// The field that a failed check is moving the focus to (-1: none). Entering it that way only
+    /// clears FieldCheckFailed, so that one failure gives one message, also when the focus arrives
+    /// only once the message box has closed.
+    int checkFocusTarget_ = -1;
 };
 
 } // namespace kovalt::zazidid
