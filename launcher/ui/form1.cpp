@@ -99,7 +99,6 @@ void Form1::p5_Click() {
 void Form1::p8_Click() {
     if (!form7_) form7_ = new Form7(this, feld(2));
     form7_->show();
-    form7_->raise();
     form7_->activateWindow();
 }
 

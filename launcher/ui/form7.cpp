@@ -20,19 +20,21 @@ using namespace torsion;
 
 Form7::Form7(QWidget* owner, NumericEdit* target) : QWidget(owner), owner_(owner), target_(target) {
     setWindowTitle("Schubmodul G");
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A dialog of the torsion window (kept off the task bar); not a tool window, which would share
+    // the torsion window's activation and so never be activated or deactivated itself.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose); // every opening loads and fills it afresh
     setFont(SuiteFont("MS Sans Serif", 8.25, true));
-    SetFixedClientSize(this, 6840, 2130);
+    SetFixedClientSize(this, 6990, 2130);
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
     move(screen.left() + Tw(1185), screen.top() + Tw(1710));
     Liste1 = new QListWidget(this);
-    Liste1->setGeometry(TwRect(60, 60, 5580, 2010));
+    Liste1->setGeometry(TwRect(60, 60, 5790, 2010));
     Liste1->setFont(SuiteFont("Fixedsys", 9));
     Liste1->setStyleSheet("QListWidget { background: white; }");
     Liste1->setAccessibleName("Schubmodul G");
     Befehl2 = new QPushButton(QString::fromUtf8("Schließen"), this);
-    Befehl2->setGeometry(TwRect(5760, 60, 1020, 390));
+    Befehl2->setGeometry(TwRect(5925, 60, 1005, 390));
     connectHandlers();
 }
 

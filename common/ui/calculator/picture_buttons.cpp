@@ -101,6 +101,17 @@ void drawSymbol(QPainter& p, ButtonSymbol symbol, const QRectF& s) {
     p.restore();
 }
 
+// The bold caption font, made smaller where a word or the broken caption would not fit.
+QFont captionFont(const QString& caption, const QRect& area) {
+    for (double points = 8.25;; points -= 0.25) {
+        const QFont font = SuiteFont("MS Sans Serif", points, true);
+        const QFontMetrics metrics(font);
+        bool fits = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= area.height();
+        for (const QString& word : caption.split(' ')) fits = fits && metrics.horizontalAdvance(word) <= area.width();
+        if (fits || points <= 6) return font;
+    }
+}
+
 } // namespace
 
 QImage DrawButtonFace(QSize size, const QString& caption, ButtonSymbol symbol) {
@@ -114,12 +125,10 @@ QImage DrawButtonFace(QSize size, const QString& caption, ButtonSymbol symbol) {
         drawSymbol(p, symbol, QRectF(6, (size.height() - side) / 2.0, side, side));
         textLeft = 6 + side + 4;
     }
-    QFont font = SuiteFont("MS Sans Serif", 8.25, true);
-    p.setFont(font);
-    p.setPen(QBColor(0));
     const QRect textArea(textLeft, 2, size.width() - textLeft - 4, size.height() - 4);
-    const bool fits = QFontMetrics(font).horizontalAdvance(caption) <= textArea.width();
-    p.drawText(textArea, Qt::AlignCenter | (fits ? 0 : Qt::TextWordWrap), caption);
+    p.setFont(captionFont(caption, textArea));
+    p.setPen(QBColor(0));
+    p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
     return image;
 }
 
