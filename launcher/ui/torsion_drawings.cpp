@@ -10,10 +10,15 @@ namespace {
 
 const QColor kPaper(255, 255, 248);
 
-void title(Sketch& s, const QString& text) {
+// A drawing on paper under its heading.
+template <typename Draw> QImage drawing(const QString& heading, Draw draw) {
+    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
+    Sketch s(image, kPaper);
     s.setFont(9, true);
-    s.text(QPointF(kTorsionDrawingSize.width() / 2.0, 4), text, Qt::AlignHCenter | Qt::AlignTop);
+    s.text(QPointF(kTorsionDrawingSize.width() / 2.0, 4), heading, Qt::AlignHCenter | Qt::AlignTop);
     s.setFont(8);
+    draw(s);
+    return image;
 }
 
 // A round shaft seen from the side, from x0 to x1 about the axis y; a bore of the given radius dashed.
@@ -49,24 +54,22 @@ void heightDimension(Sketch& s, double x, double top, double bottom, double from
 }
 
 QImage driveShaft() {
-    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
-    Sketch s(image, kPaper);
-    title(s, "Leistung und Drehmoment");
-    sideView(s, 24, 226, 82, 9);
-    QPainter& p = s.painter();
-    p.setPen(QPen(Qt::black, 1.3));
-    p.setBrush(QColor(150, 110, 70)); // the bearing block on its foot
-    p.drawRect(QRectF(100, 62, 50, 56));
-    p.drawRect(QRectF(87, 118, 76, 8));
-    p.setBrush(QColor(120, 120, 140)); // the drive pulley
-    p.drawRect(QRectF(190, 52, 16, 60));
-    s.torque(QPointF(226, 82), 9, 22, -70, 140, "Mt");
-    s.arrow(QPointF(54, 44), QPointF(54, 70), Qt::black, 6, 1);
-    s.text(QPointF(54, 42), "Antriebswelle", Qt::AlignHCenter | Qt::AlignBottom);
-    s.text(QPointF(132, 140), "P [kW]     n [1/min]", Qt::AlignCenter, Sketch::dimensionColour());
-    s.setFont(9, true);
-    s.text(QPointF(132, 158), QString::fromUtf8("Mt = P / (2 × π × n)"), Qt::AlignCenter);
-    return image;
+    return drawing("Leistung und Drehmoment", [](Sketch& s) {
+        sideView(s, 24, 226, 82, 9);
+        QPainter& p = s.painter();
+        p.setPen(QPen(Qt::black, 1.3));
+        p.setBrush(QColor(150, 110, 70)); // the bearing block on its foot
+        p.drawRect(QRectF(100, 62, 50, 56));
+        p.drawRect(QRectF(87, 118, 76, 8));
+        p.setBrush(QColor(120, 120, 140)); // the drive pulley
+        p.drawRect(QRectF(190, 52, 16, 60));
+        s.torque(QPointF(226, 82), 9, 22, -70, 140, "Mt");
+        s.arrow(QPointF(54, 44), QPointF(54, 70), Qt::black, 6, 1);
+        s.text(QPointF(54, 42), "Antriebswelle", Qt::AlignHCenter | Qt::AlignBottom);
+        s.text(QPointF(132, 140), "P [kW]     n [1/min]", Qt::AlignCenter, Sketch::dimensionColour());
+        s.setFont(9, true);
+        s.text(QPointF(132, 158), QString::fromUtf8("Mt = P / (2 × π × n)"), Qt::AlignCenter);
+    });
 }
 
 // The end face of the twisted shaft: the radius that stood upright has turned through beta.
@@ -87,56 +90,48 @@ void twistedEnd(Sketch& s, const QPointF& centre, double rx, double ry) {
 }
 
 QImage twistAngle() {
-    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
-    Sketch s(image, kPaper);
-    title(s, "Verdrehwinkel");
-    s.clamping(QRectF(16, 44, 14, 76));
-    sideView(s, 30, 196, 82, 18);
-    twistedEnd(s, QPointF(196, 82), 9, 18);
-    s.torque(QPointF(204, 82), 10, 30, -70, 140, "Mt");
-    s.dimension(QPointF(30, 112), QPointF(196, 112), "L", true);
-    s.setFont(8, true);
-    s.text(QPointF(132, 142), "Grundformel:");
-    s.text(QPointF(132, 157), QString::fromUtf8("β = 180 × Mt × L / (π × I × G)"));
-    return image;
+    return drawing("Verdrehwinkel", [](Sketch& s) {
+        s.clamping(QRectF(16, 44, 14, 76));
+        sideView(s, 30, 196, 82, 18);
+        twistedEnd(s, QPointF(196, 82), 9, 18);
+        s.torque(QPointF(204, 82), 10, 30, -70, 140, "Mt");
+        s.dimension(QPointF(30, 112), QPointF(196, 112), "L", true);
+        s.setFont(8, true);
+        s.text(QPointF(132, 142), "Grundformel:");
+        s.text(QPointF(132, 157), QString::fromUtf8("β = 180 × Mt × L / (π × I × G)"));
+    });
 }
 
 QImage rectangularShaft() {
-    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
-    Sketch s(image, kPaper);
-    title(s, "Rechteck-Querschnitt");
-    QPainterPath section;
-    section.addRect(QRectF(42, 50, 36, 72));
-    sectionLayout(s, section, 18, 0);
-    s.dimension(QPointF(30, 50), QPointF(30, 122), "h", true);
-    s.dimension(QPointF(42, 134), QPointF(78, 134), "b", true);
-    s.setFont(9, true);
-    s.text(QPointF(196, 148), QString::fromUtf8("h ≥ b"), Qt::AlignCenter, Sketch::dimensionColour());
-    return image;
+    return drawing("Rechteck-Querschnitt", [](Sketch& s) {
+        QPainterPath section;
+        section.addRect(QRectF(42, 50, 36, 72));
+        sectionLayout(s, section, 18, 0);
+        s.dimension(QPointF(30, 50), QPointF(30, 122), "h", true);
+        s.dimension(QPointF(42, 134), QPointF(78, 134), "b", true);
+        s.setFont(9, true);
+        s.text(QPointF(196, 148), QString::fromUtf8("h ≥ b"), Qt::AlignCenter, Sketch::dimensionColour());
+    });
 }
 
 QImage solidShaft() {
-    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
-    Sketch s(image, kPaper);
-    title(s, "Vollwelle");
-    QPainterPath section;
-    section.addEllipse(QPointF(60, 88), 30, 30);
-    sectionLayout(s, section, 18, 0);
-    heightDimension(s, 20, 58, 118, 60, "d");
-    return image;
+    return drawing("Vollwelle", [](Sketch& s) {
+        QPainterPath section;
+        section.addEllipse(QPointF(60, 88), 30, 30);
+        sectionLayout(s, section, 18, 0);
+        heightDimension(s, 20, 58, 118, 60, "d");
+    });
 }
 
 QImage hollowShaft() {
-    QImage image(kTorsionDrawingSize, QImage::Format_RGB32);
-    Sketch s(image, kPaper);
-    title(s, "Hohlwelle");
-    QPainterPath section;
-    section.addEllipse(QPointF(60, 88), 32, 32);
-    section.addEllipse(QPointF(60, 88), 17, 17);
-    sectionLayout(s, section, 20, 11);
-    heightDimension(s, 18, 56, 120, 60, "D");
-    s.dimension(QPointF(43, 88), QPointF(77, 88), "d");
-    return image;
+    return drawing("Hohlwelle", [](Sketch& s) {
+        QPainterPath section;
+        section.addEllipse(QPointF(60, 88), 32, 32);
+        section.addEllipse(QPointF(60, 88), 17, 17);
+        sectionLayout(s, section, 20, 11);
+        heightDimension(s, 18, 56, 120, 60, "D");
+        s.dimension(QPointF(43, 88), QPointF(77, 88), "d");
+    });
 }
 
 } // namespace
