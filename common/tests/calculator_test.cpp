@@ -20,7 +20,7 @@ using namespace kovalt;
 
 class CalculatorTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void caseLabelsShowTheCaseRowsAndKeepHiddenTexts();
     void accessibleCaption_data();
     void accessibleCaption();
@@ -35,7 +35,8 @@ private slots:
 void CalculatorTest::caseLabelsShowTheCaseRowsAndKeepHiddenTexts() {
     QWidget window;
     ValueRows rows(&window, 5, ValueRows::Geometry{});
-    const std::array<std::string_view, 4> captions = {"Kraft         F:", "Radius       r1:", "Länge         l:", ""};
+    const std::array<std::string_view, 4> captions = {
+        "Kraft         F:", "Radius       r1:", "Länge         l:", ""};
     const std::array<std::string_view, 4> units = {"[N]", "[mm]", "[mm]", ""};
     rows.setCaption(3, "alt:");
     rows.applyCaseLabels(captions, units, 1, 4);
@@ -53,10 +54,14 @@ void CalculatorTest::caseLabelsShowTheCaseRowsAndKeepHiddenTexts() {
 void CalculatorTest::accessibleCaption_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
-    QTest::newRow("blanks collapsed, colon dropped") << "Leistung      P:" << "Leistung P";
-    QTest::newRow("result row") << QString::fromUtf8("Trägheitsmoment It:") << QString::fromUtf8("Trägheitsmoment It");
-    QTest::newRow("no colon") << "Einheit" << "Einheit";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("blanks collapsed, colon dropped") << "Leistung      P:"
+                                                     << "Leistung P";
+    QTest::newRow("result row") << QString::fromUtf8("Trägheitsmoment It:")
+                                << QString::fromUtf8("Trägheitsmoment It");
+    QTest::newRow("no colon") << "Einheit"
+                              << "Einheit";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void CalculatorTest::accessibleCaption() {
@@ -68,7 +73,8 @@ void CalculatorTest::accessibleCaption() {
 void CalculatorTest::shownValuesAndResultRows() {
     QWidget window;
     ValueRows rows(&window, 4, ValueRows::Geometry{});
-    for (int i = 0; i < 4; ++i) rows.box(i)->setText(QString::number(i));
+    for (int i = 0; i < 4; ++i)
+        rows.box(i)->setText(QString::number(i));
     rows.box(1)->clear();
     rows.setShown(2, false);
     QCOMPARE(rows.shownValues(), QStringList({"0", "", "3"}));
@@ -95,7 +101,8 @@ void CalculatorTest::keysAreForwardedWithTheirRow() {
 
 void CalculatorTest::pictureButtonCarriesItsCaption() {
     QWidget window;
-    PictureBox* button = MakePictureButton(&window, "Seite speichern", ButtonSymbol::Save, 150, 300, 1500, 510);
+    PictureBox* button =
+        MakePictureButton(&window, "Seite speichern", ButtonSymbol::Save, 150, 300, 1500, 510);
     QCOMPARE(button->accessibleName(), QString("Seite speichern"));
     QCOMPARE(button->geometry(), TwRect(150, 300, 1500, 510));
     QCOMPARE(button->image(), DrawButtonFace(button->size(), "Seite speichern", ButtonSymbol::Save));

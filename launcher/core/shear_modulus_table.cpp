@@ -7,7 +7,9 @@
 
 namespace kovalt::torsion {
 namespace {
-bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 } // namespace
 
 const std::array<std::string_view, kShearModulusRows>& ShearModulusTable() {

@@ -31,11 +31,21 @@ TorsionOutcome TorsionAction::run() {
     }
     Step step = Step::Go;
     switch (case_) {
-    case PowerTorque: step = powerTorque(); break;
-    case TwistAngle: step = twistAngle(); break;
-    case RectangularShaft: step = rectangularShaft(); break;
-    case SolidShaft: step = solidShaft(); break;
-    case HollowShaft: step = hollowShaft(); break;
+    case PowerTorque:
+        step = powerTorque();
+        break;
+    case TwistAngle:
+        step = twistAngle();
+        break;
+    case RectangularShaft:
+        step = rectangularShaft();
+        break;
+    case SolidShaft:
+        step = solidShaft();
+        break;
+    case HollowShaft:
+        step = hollowShaft();
+        break;
     }
     if (step == Step::Stop) return TorsionOutcome::Stopped;
     if (step == Step::Fail) return TorsionOutcome::Failed;
@@ -50,7 +60,9 @@ int TorsionAction::countMissing() const {
     return missing;
 }
 
-double TorsionAction::value(int row) const { return Val(rows_[static_cast<size_t>(row)]); }
+double TorsionAction::value(int row) const {
+    return Val(rows_[static_cast<size_t>(row)]);
+}
 
 TorsionAction::Step TorsionAction::show(int row, double& value) {
     if (!std::isfinite(value)) {

@@ -19,22 +19,24 @@ enum class TorsionOutcome {
 inline constexpr const char* kMsgIncomplete = "Eingaben unvollständig oder fehlerhaft ! (<=0) !";
 inline constexpr const char* kMsgNothingMissing = "Alle Werte eingetragen. Berechnung unnötig !";
 inline constexpr const char* kMsgSwapSides = "Vertausche b und h ! / h=>b /";
-inline constexpr const char* kMsgRetrySwapped = "Berechnung gescheitert ! Neuer Versuch -> Vertausche h <-> b !";
+inline constexpr const char* kMsgRetrySwapped =
+    "Berechnung gescheitert ! Neuer Versuch -> Vertausche h <-> b !";
 inline constexpr const char* kMsgHeightFailed = "Berechnung der Höhe h gescheitert !";
 inline constexpr const char* kMsgWidthFailed = "Berechnung der Breite b gescheitert !";
-inline constexpr const char* kMsgBoreTooLarge = "Innendurchmesser d > Außendurchmesser D ! Fehlerhafte Eingabe.";
+inline constexpr const char* kMsgBoreTooLarge =
+    "Innendurchmesser d > Außendurchmesser D ! Fehlerhafte Eingabe.";
 inline constexpr const char* kMsgNoBoreFits = "Berechnung nicht ausführbar !";
 inline constexpr const char* kMsgNoOuterDiameter = "Außendurchmesser D konnte nicht ermittelt werden !";
 inline constexpr const char* kMsgNotFinite =
     "Das Ergebnis liegt außerhalb des darstellbaren Zahlenbereichs ! Bitte Eingaben prüfen.";
 
 class TorsionAction {
-public:
+  public:
     TorsionAction(int torsionCase, TorsionRows& rows, TorsionActionHost& host);
 
     TorsionOutcome run();
 
-private:
+  private:
     enum class Step { Go, Stop, Fail };
 
     int countMissing() const;

@@ -13,7 +13,7 @@ namespace kovalt::torsion {
 using TorsionRows = std::array<std::string, kRowCount>;
 
 class TorsionActionHost {
-public:
+  public:
     virtual ~TorsionActionHost() = default;
 
     /// Rounds a result in place to the given places. False when it cannot: the host has told the

@@ -28,7 +28,9 @@ inline constexpr double kPi = 3.141592654;
 /// Places after the point of every shown torsion result.
 inline constexpr int16_t kResultDigits = 4;
 
-inline bool IsTorsionCase(int torsionCase) { return torsionCase >= kFirstCase && torsionCase <= kLastCase; }
+inline bool IsTorsionCase(int torsionCase) {
+    return torsionCase >= kFirstCase && torsionCase <= kLastCase;
+}
 
 /// The shaft cases show Wt and It of their section.
 inline bool HasSectionRows(int torsionCase) {

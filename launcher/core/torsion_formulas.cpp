@@ -13,9 +13,15 @@ constexpr double kDegree = 180.0 / kPi;
 const double kKilo = std::pow(10.0, 3);
 } // namespace
 
-double TorqueOfPower(double power, double speed) { return kKilo * kPowerFactor * power / speed; }
-double SpeedOfPower(double power, double torque) { return kKilo * kPowerFactor * power / torque; }
-double PowerOfTorque(double torque, double speed) { return torque * speed / (kKilo * kPowerFactor); }
+double TorqueOfPower(double power, double speed) {
+    return kKilo * kPowerFactor * power / speed;
+}
+double SpeedOfPower(double power, double torque) {
+    return kKilo * kPowerFactor * power / torque;
+}
+double PowerOfTorque(double torque, double speed) {
+    return torque * speed / (kKilo * kPowerFactor);
+}
 
 double ShearModulusOfTwist(double angle, double length, double inertia4, double torque) {
     return (torque * kTorqueFactor * length * kDegree) / (angle * inertia4);
@@ -67,13 +73,21 @@ double RectTorsionInertia(double h, double b) {
     return std::pow(b, 3) * (eta1 * h);
 }
 
-double SolidShearStress(double d, double torque) { return (16000 * torque) / (std::pow(d, 3) * kPi); }
-double SolidTorque(double d, double tau) { return std::pow(d, 3) * (tau * kPi) / 16000; }
+double SolidShearStress(double d, double torque) {
+    return (16000 * torque) / (std::pow(d, 3) * kPi);
+}
+double SolidTorque(double d, double tau) {
+    return std::pow(d, 3) * (tau * kPi) / 16000;
+}
 double SolidDiameter(double tau, double torque) {
     return std::pow((16000 * torque) / (tau * kPi), 1.0 / 3.0);
 }
-double SolidSectionModulus(double d) { return std::pow(d, 3) * kPi / 16; }
-double SolidTorsionInertia(double d) { return std::pow(d, 4) * kPi / 32; }
+double SolidSectionModulus(double d) {
+    return std::pow(d, 3) * kPi / 16;
+}
+double SolidTorsionInertia(double d) {
+    return std::pow(d, 4) * kPi / 32;
+}
 
 double HollowShearStress(double D, double d, double torque) {
     return (torque * 16000 * D) / ((std::pow(D, 4) - std::pow(d, 4)) * kPi);
@@ -88,6 +102,8 @@ double HollowBoreTerm(double D, double tau, double torque) {
 double HollowSectionModulus(double D, double d) {
     return (std::pow(D, 4) - std::pow(d, 4)) * (kPi / 16) / D;
 }
-double HollowTorsionInertia(double D, double d) { return (std::pow(D, 4) - std::pow(d, 4)) * (kPi / 32); }
+double HollowTorsionInertia(double D, double d) {
+    return (std::pow(D, 4) - std::pow(d, 4)) * (kPi / 32);
+}
 
 } // namespace kovalt::torsion

@@ -27,11 +27,11 @@ double RectSectionModulus(double h, double b); ///< Wt [mm^3]; 0 unless both sid
 double RectTorsionInertia(double h, double b); ///< It [mm^4]
 
 // Solid round shaft, diameter d [mm].
-double SolidShearStress(double d, double torque);   ///< tau [N/mm^2], torque [Nm]
-double SolidTorque(double d, double tau);           ///< Mt [Nm]
-double SolidDiameter(double tau, double torque);    ///< d [mm]
-double SolidSectionModulus(double d);               ///< Wt [mm^3]
-double SolidTorsionInertia(double d);               ///< It [mm^4]
+double SolidShearStress(double d, double torque); ///< tau [N/mm^2], torque [Nm]
+double SolidTorque(double d, double tau);         ///< Mt [Nm]
+double SolidDiameter(double tau, double torque);  ///< d [mm]
+double SolidSectionModulus(double d);             ///< Wt [mm^3]
+double SolidTorsionInertia(double d);             ///< It [mm^4]
 
 // Hollow shaft, outer diameter D [mm], inner diameter d [mm].
 double HollowShearStress(double D, double d, double torque); ///< tau [N/mm^2], torque [Nm]

@@ -5,7 +5,9 @@
 
 namespace kovalt::torsion {
 namespace {
-bool positive(double a, double b, double c) { return a > 0 && b > 0 && c > 0; }
+bool positive(double a, double b, double c) {
+    return a > 0 && b > 0 && c > 0;
+}
 } // namespace
 
 void SolveRectWidth(double tau, double torqueNmm, double h, double& b, int16_t& failed) {

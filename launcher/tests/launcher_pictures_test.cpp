@@ -17,7 +17,8 @@ namespace {
 int colourCount(const QImage& image) {
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
 }
 
@@ -32,7 +33,7 @@ void keep(const QImage& image, const QString& name) {
 
 class LauncherPicturesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void tilesShowTheirSketches();
     void caseDrawingsDiffer();
     void casePicturesAndButtons();
@@ -56,7 +57,8 @@ void LauncherPicturesTest::caseDrawingsDiffer() {
         const QImage& drawing = TorsionDrawing(c);
         QCOMPARE(drawing.size(), kTorsionDrawingSize);
         QVERIFY(colourCount(drawing) > 8);
-        for (int other = 1; other < c; ++other) QVERIFY(drawing != TorsionDrawing(other));
+        for (int other = 1; other < c; ++other)
+            QVERIFY(drawing != TorsionDrawing(other));
         keep(drawing, QString("b%1").arg(c));
     }
     QCOMPARE(&TorsionDrawing(1), &TorsionDrawing(0)); // drawn once and kept

@@ -24,13 +24,20 @@ void touch(const QString& path) {
 
 PictureBox* tileOf(Form5& w, int n) {
     switch (n) {
-    case 1: return w.Picture1;
-    case 2: return w.Picture2;
-    case 3: return w.Picture3;
-    case 4: return w.Picture4;
-    case 6: return w.Picture6;
-    case 7: return w.Picture7;
-    default: return w.Picture9;
+    case 1:
+        return w.Picture1;
+    case 2:
+        return w.Picture2;
+    case 3:
+        return w.Picture3;
+    case 4:
+        return w.Picture4;
+    case 6:
+        return w.Picture6;
+    case 7:
+        return w.Picture7;
+    default:
+        return w.Picture9;
     }
 }
 
@@ -38,7 +45,7 @@ PictureBox* tileOf(Form5& w, int n) {
 
 class LauncherWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void tilesAndMenuStandWhereDesigned();
@@ -53,7 +60,7 @@ private slots:
     void torsionTileHidesLauncherUntilTheWindowCloses();
     void screenshot();
 
-private:
+  private:
     std::unique_ptr<TempProgramFolder> folder_;
     std::unique_ptr<FakeServices> fake_;
     std::unique_ptr<Form5> launcher_;
@@ -114,7 +121,8 @@ void LauncherWindowTest::calculatorTileStartsItsProgramAndEnds() {
 
 void LauncherWindowTest::missingCalculatorShowsMessageAndStays_data() {
     QTest::addColumn<int>("tile");
-    for (int tile : {1, 2, 6, 4}) QTest::newRow(qPrintable(QString("Picture%1").arg(tile))) << tile;
+    for (int tile : {1, 2, 6, 4})
+        QTest::newRow(qPrintable(QString("Picture%1").arg(tile))) << tile;
 }
 
 void LauncherWindowTest::missingCalculatorShowsMessageAndStays() {

@@ -19,7 +19,8 @@ TEST(ShearModulusTable, ModulusOfEachRow) {
     const double expected[kShearModulusRows] = {80000, 30000, 35000, 40000, 49000, 50000, 60000, 65000, 68000,
                                                 68000, 78000, 78000, 23000, 28000, 16000, 16000, 43000, 42000,
                                                 44000, 43000, 29000, 900,   1000,  750,   2500,  500,   1000};
-    for (int i = 0; i < kShearModulusRows; ++i) EXPECT_EQ(ShearModulusOfRow(ShearModulusTable()[i]), expected[i]) << i;
+    for (int i = 0; i < kShearModulusRows; ++i)
+        EXPECT_EQ(ShearModulusOfRow(ShearModulusTable()[i]), expected[i]) << i;
 }
 
 TEST(ShearModulusTable, CharactersAreCountedNotBytes) {

@@ -16,11 +16,13 @@ struct Shown {
     std::string text, title;
     bool operator==(const Shown&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Shown& m) { return out << m.title << ": " << m.text; }
+std::ostream& operator<<(std::ostream& out, const Shown& m) {
+    return out << m.title << ": " << m.text;
+}
 
 // Rounds with the rule of the rounding library and records messages with the rows shown meanwhile.
 class RecordingHost : public TorsionActionHost {
-public:
+  public:
     bool roundingAvailable = true;
     std::vector<Shown> messages;
     std::vector<TorsionRows> rowsAtMessage;
@@ -45,7 +47,9 @@ struct ActionCase {
     TorsionOutcome outcome = TorsionOutcome::Computed;
 };
 
-void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ActionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const Shown incomplete{kMsgIncomplete, "Error"};
 const Shown retry{kMsgRetrySwapped, "Error"};

@@ -7,15 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 using namespace kovalt::torsion;
 
 namespace {
 constexpr double kStressAgreement = 1e-9; // relative, stress at the returned dimension
 
-double relative(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+double relative(double a, double b) {
+    return std::fabs(a - b) / std::fabs(b);
+}
 
 // The hand values are given to 9 significant digits.
 testing::AssertionResult nearHand(double value, double hand) {
@@ -85,7 +87,7 @@ TEST(TorsionSolvers, FailuresLeaveTheSoughtValue) {
 TEST(TorsionSolvers, GridOfInputs) {
     const double taus[] = {0.5, 10, 60, 400};
     const double torques[] = {0.01, 1, 100, 5000, 2e5}; // N m
-    const double sizes[] = {0.5, 5, 30, 120, 800};       // mm
+    const double sizes[] = {0.5, 5, 30, 120, 800};      // mm
     for (double tau : taus)
         for (double torque : torques)
             for (double size : sizes) {
@@ -96,7 +98,8 @@ TEST(TorsionSolvers, GridOfInputs) {
                 EXPECT_EQ(failed == 1, RectShearStress(size, size, torque * 1000) > tau);
                 if (!failed) {
                     EXPECT_TRUE(b > 0 && b <= size);
-                    EXPECT_TRUE(givesStress([&](double x) { return RectShearStress(size, x, torque * 1000); }, b, tau));
+                    EXPECT_TRUE(givesStress([&](double x) { return RectShearStress(size, x, torque * 1000); },
+                                            b, tau));
                 }
                 double h = 0;
                 SolveRectHeight(tau, torque * 1000, h, size, failed);
@@ -105,14 +108,16 @@ TEST(TorsionSolvers, GridOfInputs) {
                 EXPECT_EQ(failed == 0, heightRoot);
                 if (!failed) {
                     EXPECT_TRUE(h >= size && h <= 1000 * size);
-                    EXPECT_TRUE(givesStress([&](double x) { return RectShearStress(x, size, torque * 1000); }, h, tau));
+                    EXPECT_TRUE(givesStress([&](double x) { return RectShearStress(x, size, torque * 1000); },
+                                            h, tau));
                 }
                 double D = 0;
                 SolveHollowShaftOuterDiameter(tau, D, size, torque, failed);
                 EXPECT_EQ(failed == 1, HollowShearStress(1000 * size, size, torque) > tau);
                 if (!failed) {
                     EXPECT_TRUE(D > size && D <= 1000 * size);
-                    EXPECT_TRUE(givesStress([&](double x) { return HollowShearStress(x, size, torque); }, D, tau));
+                    EXPECT_TRUE(
+                        givesStress([&](double x) { return HollowShearStress(x, size, torque); }, D, tau));
                 }
             }
 }
@@ -124,7 +129,8 @@ TEST(TorsionSolvers, FourteenDigitInputsReturnAtOnce) {
     SolveRectHeight(0.00000000001, 99999999999999.0 * 1000, h, 12345678901234.0, failed);
     SolveHollowShaftOuterDiameter(1, D, 99999999999999.0, 99999999999999.0, failed);
     EXPECT_EQ(failed, 0);
-    EXPECT_TRUE(givesStress([](double x) { return HollowShearStress(x, 99999999999999.0, 99999999999999.0); }, D, 1));
+    EXPECT_TRUE(
+        givesStress([](double x) { return HollowShearStress(x, 99999999999999.0, 99999999999999.0); }, D, 1));
     SolveRectWidth(12345.678901234, 1e3, 99999999999999.0, b, failed);
     EXPECT_EQ(failed, 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
@@ -135,8 +141,8 @@ TEST(RootOfIncreasing, BracketsAndEnds) {
     EXPECT_EQ(RootOfIncreasing(line, 0, 10, false), 2.5);
     EXPECT_EQ(RootOfIncreasing(line, 2.5, 10, false), 2.5); // the root at a closed end
     EXPECT_EQ(RootOfIncreasing(line, 0, 2.5, true), 2.5);
-    EXPECT_FALSE(RootOfIncreasing(line, 3, 10, false));     // positive already at lo
-    EXPECT_FALSE(RootOfIncreasing(line, 0, 2, false));      // negative still at hi
+    EXPECT_FALSE(RootOfIncreasing(line, 3, 10, false)); // positive already at lo
+    EXPECT_FALSE(RootOfIncreasing(line, 0, 2, false));  // negative still at hi
     const auto cube = [](double x) { return x * x * x - 2; };
     const auto root = RootOfIncreasing(cube, 0, 2, true);
     ASSERT_TRUE(root);

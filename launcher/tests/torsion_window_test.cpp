@@ -27,7 +27,8 @@ QStringList jobLines(const QString& path) {
     std::vector<std::string> lines;
     ReadTextLines(path.toStdString(), lines);
     QStringList out;
-    for (const auto& line : lines) out << QString::fromStdString(line);
+    for (const auto& line : lines)
+        out << QString::fromStdString(line);
     return out;
 }
 
@@ -42,7 +43,7 @@ QList<int> shownRows(Form1& w) {
 
 class TorsionWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void firstOpeningShowsPowerAndTorque();
@@ -64,7 +65,7 @@ private slots:
     void reopeningStartsWithCaseOne();
     void screenshots();
 
-private:
+  private:
     Form1& open();
     void type(int row, const QString& text) { QTest::keyClicks(w_->feld(row), text); }
 
@@ -122,10 +123,14 @@ void TorsionWindowTest::caseChoiceRelabelsAndClears_data() {
     QTest::addColumn<QString>("lastCaption");
     QTest::addColumn<bool>("shearModulusButton");
     QTest::newRow("1 power and torque") << 1 << QList<int>{0, 1, 2} << "Drehmoment   Mt:" << false;
-    QTest::newRow("2 angle of twist: five rows and Schubmodul") << 2 << QList<int>{0, 1, 2, 3, 4} << "Drehmoment   Mt:" << true;
-    QTest::newRow("3 rectangle with Wt and It") << 3 << QList<int>{0, 1, 2, 3, 6, 7} << QString::fromUtf8("Trägheitsmoment It:") << false;
-    QTest::newRow("4 solid shaft: rows 0-2, 6, 7") << 4 << QList<int>{0, 1, 2, 6, 7} << QString::fromUtf8("Trägheitsmoment It:") << false;
-    QTest::newRow("5 hollow shaft") << 5 << QList<int>{0, 1, 2, 3, 6, 7} << QString::fromUtf8("Trägheitsmoment It:") << false;
+    QTest::newRow("2 angle of twist: five rows and Schubmodul")
+        << 2 << QList<int>{0, 1, 2, 3, 4} << "Drehmoment   Mt:" << true;
+    QTest::newRow("3 rectangle with Wt and It")
+        << 3 << QList<int>{0, 1, 2, 3, 6, 7} << QString::fromUtf8("Trägheitsmoment It:") << false;
+    QTest::newRow("4 solid shaft: rows 0-2, 6, 7")
+        << 4 << QList<int>{0, 1, 2, 6, 7} << QString::fromUtf8("Trägheitsmoment It:") << false;
+    QTest::newRow("5 hollow shaft") << 5 << QList<int>{0, 1, 2, 3, 6, 7}
+                                    << QString::fromUtf8("Trägheitsmoment It:") << false;
 }
 
 void TorsionWindowTest::caseChoiceRelabelsAndClears() {
@@ -134,15 +139,18 @@ void TorsionWindowTest::caseChoiceRelabelsAndClears() {
     QFETCH(QString, lastCaption);
     QFETCH(bool, shearModulusButton);
     Form1& w = *w_;
-    for (int i = 0; i < 8; ++i) w.feld(i)->setText("12");
+    for (int i = 0; i < 8; ++i)
+        w.feld(i)->setText("12");
     QTest::mouseClick(w.b(torsionCase), Qt::LeftButton);
     QCOMPARE(w.TorsionCase, torsionCase);
     QCOMPARE(shownRows(w), rows);
     QCOMPARE(w.bez(rows.last())->text(), lastCaption);
     QCOMPARE(!w.p8->isHidden(), shearModulusButton);
     QCOMPARE(w.b7->image(), TorsionDrawing(torsionCase));
-    for (int i = 0; i < 8; ++i) QVERIFY2(w.feld(i)->text().isEmpty(), qPrintable(QString::number(i)));
-    for (int i : rows) QCOMPARE(w.bez(i)->text().size() == 16, i < 6); // the input captions line up
+    for (int i = 0; i < 8; ++i)
+        QVERIFY2(w.feld(i)->text().isEmpty(), qPrintable(QString::number(i)));
+    for (int i : rows)
+        QCOMPARE(w.bez(i)->text().size() == 16, i < 6); // the input captions line up
     QCOMPARE(QApplication::focusWidget(), w.feld(0));
 }
 
@@ -175,19 +183,25 @@ void TorsionWindowTest::computeShowsRoundedResults_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("message");
-    QTest::newRow("1 torque") << 1 << QStringList{"10", "1000", ""} << QStringList{"10", "1000", "95.493"} << "";
+    QTest::newRow("1 torque") << 1 << QStringList{"10", "1000", ""} << QStringList{"10", "1000", "95.493"}
+                              << "";
     QTest::newRow("2 angle") << 2 << QStringList{"", "1000", "80000", "10", "100"}
                              << QStringList{".7162", "1000", "80000", "10", "100"} << "";
-    QTest::newRow("3 stress with Wt and It") << 3 << QStringList{"100", "50", "1000", "", "", "", "", ""}
-                                             << QStringList{"100", "50", "1000", "16.2146", "", "", "61.6729", "286.0938"} << "";
-    QTest::newRow("3 height below width: Korrektur") << 3 << QStringList{"50", "100", "", "50"}
-                                                     << QStringList{"100", "50", "", "50"} << "Korrektur";
-    QTest::newRow("5 stress with Wt and It") << 5 << QStringList{"50", "40", "2000", "", "", "", "", ""}
-                                             << QStringList{"50", "40", "2000", "138.0205", "", "", "14.4906", "36.2265"} << "";
-    QTest::newRow("5 outer diameter by search") << 5 << QStringList{"", "40", "100", "60"}
-                                                << QStringList{"41.3043", "40", "100", "60", "", "", "1.6666", "3.4419"} << "";
-    QTest::newRow("4 two missing: Error") << 4 << QStringList{"", "", "100"} << QStringList{"", "", "100"} << "Error";
-    QTest::newRow("1 none missing: Abbruch") << 1 << QStringList{"1", "2", "3"} << QStringList{"1", "2", "3"} << "Abbruch";
+    QTest::newRow("3 stress with Wt and It")
+        << 3 << QStringList{"100", "50", "1000", "", "", "", "", ""}
+        << QStringList{"100", "50", "1000", "16.2146", "", "", "61.6729", "286.0938"} << "";
+    QTest::newRow("3 height below width: Korrektur")
+        << 3 << QStringList{"50", "100", "", "50"} << QStringList{"100", "50", "", "50"} << "Korrektur";
+    QTest::newRow("5 stress with Wt and It")
+        << 5 << QStringList{"50", "40", "2000", "", "", "", "", ""}
+        << QStringList{"50", "40", "2000", "138.0205", "", "", "14.4906", "36.2265"} << "";
+    QTest::newRow("5 outer diameter by search")
+        << 5 << QStringList{"", "40", "100", "60"}
+        << QStringList{"41.3043", "40", "100", "60", "", "", "1.6666", "3.4419"} << "";
+    QTest::newRow("4 two missing: Error")
+        << 4 << QStringList{"", "", "100"} << QStringList{"", "", "100"} << "Error";
+    QTest::newRow("1 none missing: Abbruch")
+        << 1 << QStringList{"1", "2", "3"} << QStringList{"1", "2", "3"} << "Abbruch";
 }
 
 void TorsionWindowTest::computeShowsRoundedResults() {
@@ -197,10 +211,12 @@ void TorsionWindowTest::computeShowsRoundedResults() {
     QFETCH(QString, message);
     Form1& w = *w_;
     QTest::mouseClick(w.b(torsionCase), Qt::LeftButton);
-    for (int i = 0; i < typed.size(); ++i) type(i, typed[i]);
+    for (int i = 0; i < typed.size(); ++i)
+        type(i, typed[i]);
     w.feld(1)->setFocus();
     QTest::mouseClick(w.p1, Qt::LeftButton);
-    for (int i = 0; i < shown.size(); ++i) QCOMPARE(w.feld(i)->text(), shown[i]);
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(w.feld(i)->text(), shown[i]);
     if (message.isEmpty()) {
         QVERIFY(fake_->messages.isEmpty());
         QCOMPARE(QApplication::focusWidget(), w.feld(0));
@@ -269,14 +285,16 @@ void TorsionWindowTest::shearModulusListFillsTheModulusRow() {
     Form1& w = *w_;
     QTest::mouseClick(w.b(2), Qt::LeftButton);
     type(1, "1000");
-    for (const auto& [row, expected] : {std::pair{0, " 80000"}, std::pair{21, " 900"}, std::pair{26, " 1000"}}) {
+    for (const auto& [row, expected] :
+         {std::pair{0, " 80000"}, std::pair{21, " 900"}, std::pair{26, " 1000"}}) {
         QTest::mouseClick(w.p8, Qt::LeftButton);
         QPointer<Form7> list = w.shearModulusList();
         QVERIFY(list && list->isVisible());
         QTRY_COMPARE(list->Liste1->count(), 27); // every opening shows the list once
         QListWidgetItem* item = list->Liste1->item(row);
         list->Liste1->scrollToItem(item);
-        QTest::mouseClick(list->Liste1->viewport(), Qt::LeftButton, {}, list->Liste1->visualItemRect(item).center());
+        QTest::mouseClick(list->Liste1->viewport(), Qt::LeftButton, {},
+                          list->Liste1->visualItemRect(item).center());
         QTRY_VERIFY(!list);
         QCOMPARE(w.feld(2)->text(), QString(expected));
         QCOMPARE(w.feld(1)->text(), QString("1000"));
@@ -311,7 +329,8 @@ void TorsionWindowTest::printWritesThePageJob() {
     QTest::mouseClick(w_->p4, Qt::LeftButton);
     QCOMPARE(fake_->messages[0].title, QString("Drucken"));
     QCOMPARE(fake_->messages[0].text, QString("Seite ausdrucken ?"));
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")), QStringList({"1", "ts1.rf", "x", "10", "1000", "95.493", "end"}));
+    QCOMPARE(jobLines(folder_->file("rtfdat.dt")),
+             QStringList({"1", "ts1.rf", "x", "10", "1000", "95.493", "end"}));
     QCOMPARE(fake_->started, QStringList{folder_->file("pravel")});
 }
 
@@ -358,11 +377,15 @@ void TorsionWindowTest::reopeningStartsWithCaseOne() {
 // a folder. The result rows are green.
 void TorsionWindowTest::screenshots() {
     const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    const QStringList inputs[] = {{"10", "1000"}, {"", "1000", "80000", "10", "100"}, {"100", "50", "1000"},
-                                  {"", "50", "100"}, {"50", "40", "2000"}};
+    const QStringList inputs[] = {{"10", "1000"},
+                                  {"", "1000", "80000", "10", "100"},
+                                  {"100", "50", "1000"},
+                                  {"", "50", "100"},
+                                  {"50", "40", "2000"}};
     for (int c = 1; c <= 5; ++c) {
         QTest::mouseClick(w_->b(c), Qt::LeftButton);
-        for (int i = 0; i < inputs[c - 1].size(); ++i) type(i, inputs[c - 1][i]);
+        for (int i = 0; i < inputs[c - 1].size(); ++i)
+            type(i, inputs[c - 1][i]);
         QTest::mouseClick(w_->p1, Qt::LeftButton);
         if (c >= 3) QCOMPARE(w_->bez(6)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
         if (!folder.isEmpty()) w_->grab().save(folder + QString("/torsion_case%1.png").arg(c));

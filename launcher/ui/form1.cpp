@@ -19,14 +19,23 @@ namespace kovalt {
 
 using namespace torsion;
 
-QLabel* Form1::bez(int row) const { return rows_->caption(row); }
-NumericEdit* Form1::feld(int row) const { return rows_->box(row); }
-QLabel* Form1::einheit(int row) const { return rows_->unit(row); }
-Form7* Form1::shearModulusList() const { return form7_; }
+QLabel* Form1::bez(int row) const {
+    return rows_->caption(row);
+}
+NumericEdit* Form1::feld(int row) const {
+    return rows_->box(row);
+}
+QLabel* Form1::einheit(int row) const {
+    return rows_->unit(row);
+}
+Form7* Form1::shearModulusList() const {
+    return form7_;
+}
 
 void Form1::connectHandlers() {
     new ActivationWatcher(this, [this] { Form_Activate(); });
-    for (int c = 1; c <= 5; ++c) connect(b(c), &PictureBox::clicked, this, [this, c] { b_Click(c); });
+    for (int c = 1; c <= 5; ++c)
+        connect(b(c), &PictureBox::clicked, this, [this, c] { b_Click(c); });
     rows_->forwardKeys([this](int row, int key) { feld_KeyDown(row, key); });
     connect(p1, &PictureBox::clicked, this, &Form1::p1_Click);
     connect(p2, &PictureBox::clicked, this, &Form1::p2_Click);
@@ -58,7 +67,8 @@ void Form1::b_Click(int index) {
 void Form1::FillTorsionLabelTables() {
     const auto at = static_cast<size_t>(TorsionCase);
     if (at >= TorsionRowLabels().size()) return;
-    rows_->applyCaseLabels(TorsionRowLabels()[at], TorsionRowUnits()[at], LastInputRow(TorsionCase), kRowCount);
+    rows_->applyCaseLabels(TorsionRowLabels()[at], TorsionRowUnits()[at], LastInputRow(TorsionCase),
+                           kRowCount);
     p8->setVisible(TorsionCase == TwistAngle);
     const bool section = HasSectionRows(TorsionCase);
     if (section) {
@@ -82,7 +92,9 @@ void Form1::p2_Click() {
     feld(0)->setFocus();
 }
 
-void Form1::p3_Click() { StartHelpViewer(this); }
+void Form1::p3_Click() {
+    StartHelpViewer(this);
+}
 
 void Form1::p4_Click() {
     PrintPageButton(this, [this](QString& target) { WriteReportJob(target); });

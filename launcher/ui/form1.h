@@ -21,7 +21,7 @@ class Form7;
 
 class Form1 : public QWidget, private torsion::TorsionActionHost {
     Q_OBJECT
-public:
+  public:
     /// launcher: the window shown again when this one closes (it is deleted on closing).
     explicit Form1(QWidget* launcher);
     ~Form1() override;
@@ -59,10 +59,10 @@ public:
     /// The torsion page's report job for the target ("" prints; the caller's target becomes "x").
     void WriteReportJob(QString& target);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildRows();
     void buildPictures();
     void buildButtons();
@@ -70,7 +70,8 @@ private:
     void showRows(const torsion::TorsionRows& rows);
 
     bool round(double& value, int16_t digits) override;
-    void message(const std::string& text, const std::string& title, const torsion::TorsionRows& rows) override;
+    void message(const std::string& text, const std::string& title,
+                 const torsion::TorsionRows& rows) override;
 
     QPointer<QWidget> launcher_;
     std::unique_ptr<ValueRows> rows_;

@@ -15,7 +15,8 @@ using namespace torsion;
 
 void Form1::p1_Click() {
     TorsionRows rows;
-    for (int row = 0; row < kRowCount; ++row) rows[static_cast<size_t>(row)] = feld(row)->text().toStdString();
+    for (int row = 0; row < kRowCount; ++row)
+        rows[static_cast<size_t>(row)] = feld(row)->text().toStdString();
     const TorsionOutcome outcome = TorsionAction(TorsionCase, rows, *this).run();
     showRows(rows);
     if (outcome == TorsionOutcome::Computed) feld(0)->setFocus();
@@ -28,7 +29,9 @@ void Form1::showRows(const TorsionRows& rows) {
     }
 }
 
-bool Form1::round(double& value, int16_t digits) { return Rounder(value, digits, this); }
+bool Form1::round(double& value, int16_t digits) {
+    return Rounder(value, digits, this);
+}
 
 void Form1::message(const std::string& text, const std::string& title, const TorsionRows& rows) {
     showRows(rows); // what the message speaks of is in the rows while it is open

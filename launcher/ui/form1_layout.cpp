@@ -49,7 +49,8 @@ void Form1::buildRows() {
     rows_ = std::make_unique<ValueRows>(Frame2, torsion::kRowCount, g);
     // The captions line up at their colons only in a fixed-pitch font.
     rows_->setCaptionFont(SuiteFont("Courier New", 9));
-    for (int row : {torsion::kSectionModulusRow, torsion::kTorsionInertiaRow}) rows_->setResultRow(row, QBColor(2));
+    for (int row : {torsion::kSectionModulusRow, torsion::kTorsionInertiaRow})
+        rows_->setResultRow(row, QBColor(2));
     rows_->setShown(5, false);
     rows_->box(5)->setEnabled(false);
 }

@@ -42,7 +42,9 @@ Form5::Form5(QWidget* parent) : QMainWindow(parent) {
     Form_Activate();            // the size is right before the first showing too
 }
 
-Form1* Form5::torsionWindow() const { return form1_; }
+Form1* Form5::torsionWindow() const {
+    return form1_;
+}
 
 PictureBox* Form5::tile(int pictureNumber, double left, double top, double width, double height) {
     auto* picture = new PictureBox(centralWidget());
@@ -79,10 +81,18 @@ void Form5::startCalculator(const QString& fileName) {
     MsgBox("Berechnungsmodul nicht gefunden !", "Error", kMsgCritical, this);
 }
 
-void Form5::Picture1_Click() { startCalculator("zazidid.exe"); }
-void Form5::Picture2_Click() { startCalculator("SEKTRUM.EXE"); }
-void Form5::Picture6_Click() { startCalculator("ZWILAR.EXE"); }
-void Form5::Picture4_Click() { startCalculator("DORNA.EXE"); }
+void Form5::Picture1_Click() {
+    startCalculator("zazidid.exe");
+}
+void Form5::Picture2_Click() {
+    startCalculator("SEKTRUM.EXE");
+}
+void Form5::Picture6_Click() {
+    startCalculator("ZWILAR.EXE");
+}
+void Form5::Picture4_Click() {
+    startCalculator("DORNA.EXE");
+}
 
 void Form5::Picture3_Click() {
     hide();
@@ -91,10 +101,13 @@ void Form5::Picture3_Click() {
     form1_->activateWindow();
 }
 
-void Form5::Picture7_Click() { StartHelpViewer(this); }
+void Form5::Picture7_Click() {
+    StartHelpViewer(this);
+}
 
 void Form5::einheit_Click() {
-    if (!StartProgram("DOZOVUDUZ.EXE")) MsgBox("Modul >Vuduzezod< nicht gefunden !", "Error", kMsgCritical, this);
+    if (!StartProgram("DOZOVUDUZ.EXE"))
+        MsgBox("Modul >Vuduzezod< nicht gefunden !", "Error", kMsgCritical, this);
 }
 
 void Form5::Picture9_Click() {

@@ -14,7 +14,7 @@ class Form1;
 
 class Form5 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form5(QWidget* parent = nullptr);
 
     PictureBox *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr, *Picture4 = nullptr;
@@ -36,10 +36,10 @@ public:
     void einheit_Click();
     void Picture9_Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override; // Form_QueryUnload
 
-private:
+  private:
     PictureBox* tile(int pictureNumber, double left, double top, double width, double height);
     void connectHandlers();
     void startCalculator(const QString& fileName);

@@ -22,11 +22,13 @@ Form7::Form7(QWidget* owner, NumericEdit* target) : QWidget(owner), owner_(owner
     setWindowTitle("Schubmodul G");
     // A dialog of the torsion window (kept off the task bar); not a tool window, which would share
     // the torsion window's activation and so never be activated or deactivated itself.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose); // every opening loads and fills it afresh
     setFont(SuiteFont("MS Sans Serif", 8.25, true));
     SetFixedClientSize(this, 6990, 2130);
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+    const QRect screen =
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
     move(screen.left() + Tw(1185), screen.top() + Tw(1710));
     Liste1 = new QListWidget(this);
     Liste1->setGeometry(TwRect(60, 60, 5790, 2010));
@@ -67,7 +69,9 @@ void Form7::Liste1_Click() {
     leave();
 }
 
-void Form7::Befehl2_Click() { leave(); }
+void Form7::Befehl2_Click() {
+    leave();
+}
 
 // Another window of the program became active; a switch to another program (no focus window)
 // leaves the list open.

@@ -14,7 +14,7 @@ class NumericEdit;
 
 class Form7 : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// owner: the torsion window, active again after a choice; target: its row "Schubmodul G".
     Form7(QWidget* owner, NumericEdit* target);
 
@@ -26,7 +26,7 @@ public:
     void Liste1_Click();
     void Befehl2_Click();
 
-private:
+  private:
     void connectHandlers();
     void Form_Deactivate(QWindow* nowActive);
     void leave();

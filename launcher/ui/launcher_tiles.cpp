@@ -36,11 +36,13 @@ void beam(Sketch& s, double x0, double x1, double y) {
 
 void uniaxialSketch(Sketch& s) {
     beam(s, 30, 232, 62);
-    for (double x : {40.0, 131.0, 222.0}) support(s, x, 67);
+    for (double x : {40.0, 131.0, 222.0})
+        support(s, x, 67);
     s.arrow(QPointF(80, 22), QPointF(80, 56), Sketch::loadColour(), 7, 2);
     s.painter().setPen(QPen(Sketch::loadColour(), 1)); // a line load over the right span
     s.painter().drawRect(QRectF(140, 40, 70, 0));
-    for (double x = 142; x < 212; x += 10) s.arrow(QPointF(x, 40), QPointF(x, 56), Sketch::loadColour(), 4, 1);
+    for (double x = 142; x < 212; x += 10)
+        s.arrow(QPointF(x, 40), QPointF(x, 56), Sketch::loadColour(), 4, 1);
     QPainterPath curve; // the moment line beneath
     curve.moveTo(40, 92);
     curve.quadTo(80, 122, 131, 84);
@@ -78,7 +80,8 @@ void biaxialSketch(Sketch& s) {
     p.setBrush(QColor(160, 166, 178));
     p.drawRect(QRectF(30, 60, 180, 12));
     p.drawPolygon(QPolygonF({QPointF(210, 60), QPointF(226, 48), QPointF(226, 60), QPointF(210, 72)}));
-    for (double x : {42.0, 198.0}) support(s, x, 72);
+    for (double x : {42.0, 198.0})
+        support(s, x, 72);
     s.arrow(QPointF(118, 14), QPointF(118, 46), Sketch::loadColour(), 7, 2);
     s.arrow(QPointF(70, 30), QPointF(104, 52), Sketch::loadColour(), 7, 2);
     s.text(QPointF(124, 18), "Fy", Qt::AlignLeft | Qt::AlignVCenter, Sketch::loadColour());
@@ -145,21 +148,30 @@ void smallSign(Sketch& s, int pictureNumber, const QRectF& r) {
 // The largest bold font from `points` down that fits the text into the width.
 void fitFont(Sketch& s, const QString& text, double width, double points) {
     s.setFont(points, true);
-    while (points > 6 && s.painter().fontMetrics().horizontalAdvance(text) > width) s.setFont(points -= 0.5, true);
+    while (points > 6 && s.painter().fontMetrics().horizontalAdvance(text) > width)
+        s.setFont(points -= 0.5, true);
 }
 
 } // namespace
 
 QString LauncherTileText(int pictureNumber) {
     switch (pictureNumber) {
-    case 1: return QString::fromUtf8("Trägerberechnung - Einachsig");
-    case 2: return "Profile - Spannungen";
-    case 3: return "Verdrehung - Torsion";
-    case 4: return QString::fromUtf8("Flächenpressung");
-    case 6: return QString::fromUtf8("Trägerberechnung - Zweiachsig");
-    case 7: return "Info + Hilfe";
-    case 9: return "Beenden";
-    default: return {};
+    case 1:
+        return QString::fromUtf8("Trägerberechnung - Einachsig");
+    case 2:
+        return "Profile - Spannungen";
+    case 3:
+        return "Verdrehung - Torsion";
+    case 4:
+        return QString::fromUtf8("Flächenpressung");
+    case 6:
+        return QString::fromUtf8("Trägerberechnung - Zweiachsig");
+    case 7:
+        return "Info + Hilfe";
+    case 9:
+        return "Beenden";
+    default:
+        return {};
     }
 }
 
@@ -182,15 +194,26 @@ QImage LauncherTile(int pictureNumber, QSize size) {
         return image;
     }
     switch (pictureNumber) {
-    case 1: uniaxialSketch(s); break;
-    case 2: sectionsSketch(s); break;
-    case 3: torsionSketch(s); break;
-    case 4: pressureSketch(s); break;
-    case 6: biaxialSketch(s); break;
+    case 1:
+        uniaxialSketch(s);
+        break;
+    case 2:
+        sectionsSketch(s);
+        break;
+    case 3:
+        torsionSketch(s);
+        break;
+    case 4:
+        pressureSketch(s);
+        break;
+    case 6:
+        biaxialSketch(s);
+        break;
     }
     if (!LauncherTileHeading(pictureNumber).isEmpty()) {
         s.setFont(7, false, true);
-        s.text(QPointF(8, 6), LauncherTileHeading(pictureNumber), Qt::AlignLeft | Qt::AlignTop, QColor(80, 80, 80));
+        s.text(QPointF(8, 6), LauncherTileHeading(pictureNumber), Qt::AlignLeft | Qt::AlignTop,
+               QColor(80, 80, 80));
     }
     fitFont(s, LauncherTileText(pictureNumber), size.width() - 14, 11);
     s.text(QPointF(size.width() / 2.0, size.height() - 8), LauncherTileText(pictureNumber),

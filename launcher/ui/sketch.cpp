@@ -60,11 +60,11 @@ void Sketch::dimension(const QPointF& a, const QPointF& b, const QString& label,
     arrow(mid, b, colour, 5, 1);
     const bool vertical = std::fabs(b.x() - a.x()) < std::fabs(b.y() - a.y());
     if (vertical)
-        text(mid + QPointF(labelLeft ? -4 : 4, 0), label, (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-             colour);
+        text(mid + QPointF(labelLeft ? -4 : 4, 0), label,
+             (labelLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, colour);
     else
-        text(mid + QPointF(0, labelLeft ? 2 : -2), label, Qt::AlignHCenter | (labelLeft ? Qt::AlignTop : Qt::AlignBottom),
-             colour);
+        text(mid + QPointF(0, labelLeft ? 2 : -2), label,
+             Qt::AlignHCenter | (labelLeft ? Qt::AlignTop : Qt::AlignBottom), colour);
 }
 
 void Sketch::torque(const QPointF& centre, double rx, double ry, double startDegrees, double spanDegrees,

@@ -10,7 +10,7 @@
 namespace kovalt {
 
 class Sketch {
-public:
+  public:
     /// Draws into the image, cleared to the background colour.
     Sketch(QImage& image, const QColor& background);
 
@@ -22,12 +22,15 @@ public:
 
     void setFont(double points, bool bold = false, bool italic = false);
     /// Text with its reference point at `at`, aligned by the flags (Qt::AlignCenter, ...).
-    void text(const QPointF& at, const QString& text, int align = Qt::AlignCenter, const QColor& colour = Qt::black);
+    void text(const QPointF& at, const QString& text, int align = Qt::AlignCenter,
+              const QColor& colour = Qt::black);
     /// Text inside a rectangle, broken into lines where needed.
-    void textIn(const QRectF& box, const QString& text, int align = Qt::AlignCenter, const QColor& colour = Qt::black);
+    void textIn(const QRectF& box, const QString& text, int align = Qt::AlignCenter,
+                const QColor& colour = Qt::black);
 
     /// A line with an arrowhead at `to`.
-    void arrow(const QPointF& from, const QPointF& to, const QColor& colour, double head = 6, double width = 1.5);
+    void arrow(const QPointF& from, const QPointF& to, const QColor& colour, double head = 6,
+               double width = 1.5);
     /// A dimension: extension-free line from a to b with heads at both ends and the label beside it.
     void dimension(const QPointF& a, const QPointF& b, const QString& label, bool labelLeft = false);
     /// A torque arrow: an arc about centre (degrees counter-clockwise from three o'clock), its head
@@ -41,7 +44,7 @@ public:
     /// A wall or clamping, hatched, on the given rectangle.
     void clamping(const QRectF& wall);
 
-private:
+  private:
     QPainter p_;
 };
 

@@ -28,8 +28,12 @@ void drawSign(Sketch& s, int torsionCase, const QPointF& c) {
         shaftSign(s, c);
         s.torque(QPointF(c.x() + 22, c.y()), 4, 10, 220, -110, "");
         return;
-    case 3: section.addRect(QRectF(c.x() - 6, c.y() - 11, 12, 22)); break;
-    case 4: section.addEllipse(c, 11, 11); break;
+    case 3:
+        section.addRect(QRectF(c.x() - 6, c.y() - 11, 12, 22));
+        break;
+    case 4:
+        section.addEllipse(c, 11, 11);
+        break;
     default:
         section.addEllipse(c, 11, 11);
         section.addEllipse(c, 6, 6);
@@ -43,12 +47,18 @@ void drawSign(Sketch& s, int torsionCase, const QPointF& c) {
 
 QString TorsionCaseName(int torsionCase) {
     switch (torsionCase) {
-    case 1: return "Leistung - Drehmoment";
-    case 2: return "Verdrehwinkel";
-    case 3: return "Rechteck-Profil";
-    case 4: return "Rund-Profil";
-    case 5: return "Hohlwelle";
-    default: return {};
+    case 1:
+        return "Leistung - Drehmoment";
+    case 2:
+        return "Verdrehwinkel";
+    case 3:
+        return "Rechteck-Profil";
+    case 4:
+        return "Rund-Profil";
+    case 5:
+        return "Hohlwelle";
+    default:
+        return {};
     }
 }
 

@@ -79,14 +79,15 @@ void twistedEnd(Sketch& s, const QPointF& centre, double rx, double ry) {
     p.setBrush(QColor(214, 218, 226));
     p.drawEllipse(centre, rx, ry);
     p.setPen(QPen(QColor(60, 60, 60), 1, Qt::DashLine));
-    p.drawLine(QPointF(30, centre.y() - ry), QPointF(centre.x(), centre.y() - ry)); // the line before twisting
+    p.drawLine(QPointF(30, centre.y() - ry),
+               QPointF(centre.x(), centre.y() - ry)); // the line before twisting
     p.drawLine(centre, QPointF(centre.x(), centre.y() - ry));
     const QPointF turned(centre.x() + rx * 0.8, centre.y() - ry * 0.6);
     p.setPen(QPen(Qt::black, 1.2));
     p.drawLine(QPointF(30, centre.y() - ry), QPointF(centre.x() + rx * 0.6, centre.y() - ry * 0.75));
     s.arrow(centre, turned, Sketch::dimensionColour(), 5, 1.2);
-    s.text(QPointF(centre.x() + 2, centre.y() - ry - 2), QString::fromUtf8("β"), Qt::AlignLeft | Qt::AlignBottom,
-           Sketch::dimensionColour());
+    s.text(QPointF(centre.x() + 2, centre.y() - ry - 2), QString::fromUtf8("β"),
+           Qt::AlignLeft | Qt::AlignBottom, Sketch::dimensionColour());
 }
 
 QImage twistAngle() {
@@ -137,8 +138,8 @@ QImage hollowShaft() {
 } // namespace
 
 const QImage& TorsionDrawing(int torsionCase) {
-    static const std::array<QImage, 5> drawings = {driveShaft(), twistAngle(), rectangularShaft(), solidShaft(),
-                                                   hollowShaft()};
+    static const std::array<QImage, 5> drawings = {driveShaft(), twistAngle(), rectangularShaft(),
+                                                   solidShaft(), hollowShaft()};
     const int index = torsionCase >= 1 && torsionCase <= 5 ? torsionCase - 1 : 0;
     return drawings[static_cast<size_t>(index)];
 }

@@ -41,62 +41,91 @@ void drawPaperSheet(QPainter& p, const QRectF& s) {
     p.drawPath(sheet);
 }
 
+void drawCalculate(QPainter& p, const QRectF& s) {
+    p.setPen(Qt::NoPen), p.setBrush(QColor(0, 128, 64));
+    p.drawRoundedRect(s.adjusted(1, 1, -1, -1), 3, 3);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(QPointF(s.left() + 4, s.center().y() - 2.5), QPointF(s.right() - 4, s.center().y() - 2.5));
+    p.drawLine(QPointF(s.left() + 4, s.center().y() + 2.5), QPointF(s.right() - 4, s.center().y() + 2.5));
+}
+
+void drawNew(QPainter& p, const QRectF& s) {
+    drawPaperSheet(p, s);
+    p.setPen(QPen(QColor(220, 170, 0), 1.5));
+    p.drawLine(QPointF(s.right() - 3, s.top() + 7), QPointF(s.left() + 6, s.bottom() - 2));
+}
+
+void drawPrint(QPainter& p, const QRectF& s) {
+    drawPaperSheet(p, QRectF(s.left() + 3, s.top(), s.width() - 5, s.height() * 0.55));
+    p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(90, 90, 110));
+    p.drawRoundedRect(QRectF(s.left(), s.top() + s.height() * 0.4, s.width(), s.height() * 0.45), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s.left() + 4, s.bottom() - 4, s.width() - 8, 4));
+}
+
+void drawSave(QPainter& p, const QRectF& s) {
+    p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(40, 70, 160));
+    p.drawRect(s.adjusted(1, 1, -1, -1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s.left() + 4, s.top() + 1, s.width() - 8, s.height() * 0.4));
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(s.left() + 5, s.bottom() - s.height() * 0.35, s.width() - 10, s.height() * 0.35 - 1));
+}
+
+void drawInfo(QPainter& p, const QRectF& s) {
+    p.setPen(Qt::NoPen), p.setBrush(QColor(30, 90, 200));
+    p.drawEllipse(s.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Qt::white, 2.2));
+    p.drawPoint(QPointF(s.center().x(), s.top() + 5));
+    p.drawLine(QPointF(s.center().x(), s.top() + 8), QPointF(s.center().x(), s.bottom() - 4));
+}
+
+void drawLeave(QPainter& p, const QRectF& s) {
+    p.setPen(QPen(QBColor(8), 1)), p.setBrush(QColor(150, 100, 50));
+    p.drawRect(QRectF(s.left() + 1, s.top() + 1, s.width() * 0.5, s.height() - 2));
+    p.setPen(QPen(QColor(200, 0, 0), 2));
+    p.drawLine(QPointF(s.center().x() - 2, s.center().y()), QPointF(s.right() - 1, s.center().y()));
+    p.drawLine(QPointF(s.right() - 5, s.center().y() - 4), QPointF(s.right() - 1, s.center().y()));
+    p.drawLine(QPointF(s.right() - 5, s.center().y() + 4), QPointF(s.right() - 1, s.center().y()));
+}
+
+void drawTable(QPainter& p, const QRectF& s) {
+    p.setPen(QPen(QBColor(8), 1)), p.setBrush(Qt::white);
+    p.drawRect(s.adjusted(1, 1, -1, -1));
+    for (int i = 1; i < 4; ++i) {
+        const double y = s.top() + 1 + i * (s.height() - 2) / 4;
+        p.drawLine(QPointF(s.left() + 1, y), QPointF(s.right() - 1, y));
+    }
+    p.drawLine(QPointF(s.center().x() + 2, s.top() + 1), QPointF(s.center().x() + 2, s.bottom() - 1));
+}
+
 void drawSymbol(QPainter& p, ButtonSymbol symbol, const QRectF& s) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (symbol) {
     case ButtonSymbol::Calculate:
-        p.setPen(Qt::NoPen), p.setBrush(QColor(0, 128, 64));
-        p.drawRoundedRect(s.adjusted(1, 1, -1, -1), 3, 3);
-        p.setPen(QPen(Qt::white, 2));
-        p.drawLine(QPointF(s.left() + 4, s.center().y() - 2.5), QPointF(s.right() - 4, s.center().y() - 2.5));
-        p.drawLine(QPointF(s.left() + 4, s.center().y() + 2.5), QPointF(s.right() - 4, s.center().y() + 2.5));
+        drawCalculate(p, s);
         break;
     case ButtonSymbol::New:
-        drawPaperSheet(p, s);
-        p.setPen(QPen(QColor(220, 170, 0), 1.5));
-        p.drawLine(QPointF(s.right() - 3, s.top() + 7), QPointF(s.left() + 6, s.bottom() - 2));
+        drawNew(p, s);
         break;
     case ButtonSymbol::Print:
-        drawPaperSheet(p, QRectF(s.left() + 3, s.top(), s.width() - 5, s.height() * 0.55));
-        p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(90, 90, 110));
-        p.drawRoundedRect(QRectF(s.left(), s.top() + s.height() * 0.4, s.width(), s.height() * 0.45), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(s.left() + 4, s.bottom() - 4, s.width() - 8, 4));
+        drawPrint(p, s);
         break;
     case ButtonSymbol::Save:
-        p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(40, 70, 160));
-        p.drawRect(s.adjusted(1, 1, -1, -1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(s.left() + 4, s.top() + 1, s.width() - 8, s.height() * 0.4));
-        p.setBrush(QColor(200, 200, 210));
-        p.drawRect(QRectF(s.left() + 5, s.bottom() - s.height() * 0.35, s.width() - 10, s.height() * 0.35 - 1));
+        drawSave(p, s);
         break;
     case ButtonSymbol::Info:
-        p.setPen(Qt::NoPen), p.setBrush(QColor(30, 90, 200));
-        p.drawEllipse(s.adjusted(1, 1, -1, -1));
-        p.setPen(QPen(Qt::white, 2.2));
-        p.drawPoint(QPointF(s.center().x(), s.top() + 5));
-        p.drawLine(QPointF(s.center().x(), s.top() + 8), QPointF(s.center().x(), s.bottom() - 4));
+        drawInfo(p, s);
         break;
     case ButtonSymbol::Leave:
-        p.setPen(QPen(QBColor(8), 1)), p.setBrush(QColor(150, 100, 50));
-        p.drawRect(QRectF(s.left() + 1, s.top() + 1, s.width() * 0.5, s.height() - 2));
-        p.setPen(QPen(QColor(200, 0, 0), 2));
-        p.drawLine(QPointF(s.center().x() - 2, s.center().y()), QPointF(s.right() - 1, s.center().y()));
-        p.drawLine(QPointF(s.right() - 5, s.center().y() - 4), QPointF(s.right() - 1, s.center().y()));
-        p.drawLine(QPointF(s.right() - 5, s.center().y() + 4), QPointF(s.right() - 1, s.center().y()));
+        drawLeave(p, s);
         break;
     case ButtonSymbol::Table:
-        p.setPen(QPen(QBColor(8), 1)), p.setBrush(Qt::white);
-        p.drawRect(s.adjusted(1, 1, -1, -1));
-        for (int i = 1; i < 4; ++i) {
-            const double y = s.top() + 1 + i * (s.height() - 2) / 4;
-            p.drawLine(QPointF(s.left() + 1, y), QPointF(s.right() - 1, y));
-        }
-        p.drawLine(QPointF(s.center().x() + 2, s.top() + 1), QPointF(s.center().x() + 2, s.bottom() - 1));
+        drawTable(p, s);
         break;
-    case ButtonSymbol::None: break;
+    case ButtonSymbol::None:
+        break;
     }
     p.restore();
 }
@@ -106,8 +135,10 @@ QFont captionFont(const QString& caption, const QRect& area) {
     for (double points = 8.25;; points -= 0.25) {
         const QFont font = SuiteFont("MS Sans Serif", points, true);
         const QFontMetrics metrics(font);
-        bool fits = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= area.height();
-        for (const QString& word : caption.split(' ')) fits = fits && metrics.horizontalAdvance(word) <= area.width();
+        bool fits =
+            metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= area.height();
+        for (const QString& word : caption.split(' '))
+            fits = fits && metrics.horizontalAdvance(word) <= area.width();
         if (fits || points <= 6) return font;
     }
 }

@@ -27,7 +27,8 @@ ValueRows::ValueRows(QWidget* parent, int count, const Geometry& g) {
 }
 
 void ValueRows::setCaptionFont(const QFont& font) {
-    for (QLabel* caption : captions_) caption->setFont(font);
+    for (QLabel* caption : captions_)
+        caption->setFont(font);
 }
 
 void ValueRows::setShown(int row, bool shown) {
@@ -36,14 +37,18 @@ void ValueRows::setShown(int row, bool shown) {
     unit(row)->setVisible(shown);
 }
 
-bool ValueRows::isShown(int row) const { return !caption(row)->isHidden(); }
+bool ValueRows::isShown(int row) const {
+    return !caption(row)->isHidden();
+}
 
 void ValueRows::setCaption(int row, const QString& text) {
     caption(row)->setText(text);
     box(row)->setAccessibleName(AccessibleCaption(text));
 }
 
-void ValueRows::setUnit(int row, const QString& text) { unit(row)->setText(text); }
+void ValueRows::setUnit(int row, const QString& text) {
+    unit(row)->setText(text);
+}
 
 void ValueRows::setResultRow(int row, const QColor& colour) {
     for (QWidget* widget : {static_cast<QWidget*>(caption(row)), static_cast<QWidget*>(unit(row))}) {
@@ -64,13 +69,15 @@ void ValueRows::applyCaseLabels(std::span<const std::string_view> captions,
         setShown(row, row <= lastRow);
         if (row > lastRow) continue;
         const auto at = static_cast<size_t>(row);
-        if (at < captions.size()) setCaption(row, QString::fromUtf8(captions[at].data(), captions[at].size()));
+        if (at < captions.size())
+            setCaption(row, QString::fromUtf8(captions[at].data(), captions[at].size()));
         if (at < units.size()) setUnit(row, QString::fromUtf8(units[at].data(), units[at].size()));
     }
 }
 
 void ValueRows::clearValues() {
-    for (NumericEdit* value : boxes_) value->clear();
+    for (NumericEdit* value : boxes_)
+        value->clear();
 }
 
 QStringList ValueRows::shownValues() const {

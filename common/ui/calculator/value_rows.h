@@ -19,7 +19,7 @@ namespace kovalt {
 class NumericEdit;
 
 class ValueRows {
-public:
+  public:
     /// Where the rows sit in their parent, in twips.
     struct Geometry {
         double captionLeft = 0, captionWidth = 0;
@@ -65,7 +65,7 @@ public:
     /// The caption as a screen reader says it: blanks collapsed, the closing colon dropped.
     static QString AccessibleCaption(const QString& caption);
 
-private:
+  private:
     std::vector<QLabel*> captions_;
     std::vector<NumericEdit*> boxes_;
     std::vector<QLabel*> units_;
