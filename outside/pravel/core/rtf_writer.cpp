@@ -76,8 +76,14 @@ void appendPictures(std::string& out, const PageBlock& block, const std::map<int
 std::string RtfText(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
+    char32_t previous = 0;
     for (char32_t ch : text) {
-        if (ch == U'\\' || ch == U'{' || ch == U'}') {
+        const bool blankAfterBlank = ch == U' ' && previous == U' ';
+        previous = ch;
+        if (blankAfterBlank) {
+            // Some readers squeeze a run of blanks; non-breaking blanks keep its width.
+            out += "\\~";
+        } else if (ch == U'\\' || ch == U'{' || ch == U'}') {
             out += '\\';
             out += static_cast<char>(ch);
         } else if (ch < 0x20 || ch == 0x7F) {

@@ -19,7 +19,8 @@ struct EmbeddedPicture {
 };
 
 /// Text as RTF: "\", "{" and "}" escaped, every character beyond ASCII as \uN with a Windows-1252
-/// fallback (\'xx) or "?", control characters as blanks. Blanks stay as they are.
+/// fallback (\'xx) or "?", control characters as blanks. A run of blanks keeps its length: its
+/// second and later blanks are written as non-breaking blanks (\~).
 std::string RtfText(std::u32string_view text);
 
 /// The whole document. pictures holds every picture number that the page shows.
