@@ -14,7 +14,7 @@ using namespace kovalt;
 
 class ReportTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ReportMode() = 0; }
     void jobForEachMode_data();
     void jobForEachMode();
@@ -60,13 +60,13 @@ void ReportTest::jobForEachMode_data() {
     QTest::addColumn<QByteArray>("job");
     QTest::addColumn<QString>("targetAfter");
     QTest::newRow("mode 0 prints: target becomes x")
-        << 0 << "" << QStringList{" 30", " 1500", ""} << QByteArray("1\r\nts1.rf\r\nx\r\n 30\r\n 1500\r\n\r\nend\r\n")
-        << "x";
+        << 0 << "" << QStringList{" 30", " 1500", ""}
+        << QByteArray("1\r\nts1.rf\r\nx\r\n 30\r\n 1500\r\n\r\nend\r\n") << "x";
     QTest::newRow("mode 2 prints too") << 2 << "/home/u/alt.RTF" << QStringList{"-.25"}
                                        << QByteArray("1\r\nts1.rf\r\nx\r\n-.25\r\nend\r\n") << "x";
-    QTest::newRow("mode 1 writes the RTF file") << 1 << "/home/u/Berichte/p.RTF" << QStringList{" 5"}
-                                                << QByteArray("0\r\nts1.rf\r\n/home/u/Berichte/p.RTF\r\n 5\r\nend\r\n")
-                                                << "/home/u/Berichte/p.RTF";
+    QTest::newRow("mode 1 writes the RTF file")
+        << 1 << "/home/u/Berichte/p.RTF" << QStringList{" 5"}
+        << QByteArray("0\r\nts1.rf\r\n/home/u/Berichte/p.RTF\r\n 5\r\nend\r\n") << "/home/u/Berichte/p.RTF";
     QTest::newRow("CR and LF in a value become blanks; umlauts in UTF-8")
         << 0 << "" << QStringList{"a\r\nb", "c\nd", "Länge"}
         << QByteArray("1\r\nts1.rf\r\nx\r\na  b\r\nc d\r\nL\xC3\xA4nge\r\nend\r\n") << "x";
@@ -111,7 +111,8 @@ void ReportTest::jobFailure() {
     QCOMPARE(fake.messages[0].text, QStringLiteral("Fehler: Datei-Zugriffsfehler !"));
     QCOMPARE(fake.messages[0].title, QStringLiteral("Error:"));
     QCOMPARE(fake.messages[0].style, int(kMsgOk));
-    if (jobStays) QCOMPARE(fileBytes(folder.file("rtfdat.dt")), QByteArray("1\r\nts3.rf\r\nx\r\n 1\r\nend\r\n"));
+    if (jobStays)
+        QCOMPARE(fileBytes(folder.file("rtfdat.dt")), QByteArray("1\r\nts3.rf\r\nx\r\n 1\r\nend\r\n"));
     if (cause == "unwritable") QVERIFY(fake.started.isEmpty());
 }
 
@@ -130,9 +131,12 @@ void ReportTest::rtfTargetWithLineBreakWritesNoJob() {
 void ReportTest::chosenRtfFile_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("target");
-    QTest::newRow("Test.Rtf becomes Test.RTF") << "Daten/Test.Rtf" << "Daten/Test.RTF";
-    QTest::newRow("a name without extension gets .RTF") << "Daten/bericht" << "Daten/bericht.RTF";
-    QTest::newRow("another extension stays in the name") << "Daten/bericht.txt" << "Daten/bericht.txt.RTF";
+    QTest::newRow("Test.Rtf becomes Test.RTF") << "Daten/Test.Rtf"
+                                               << "Daten/Test.RTF";
+    QTest::newRow("a name without extension gets .RTF") << "Daten/bericht"
+                                                        << "Daten/bericht.RTF";
+    QTest::newRow("another extension stays in the name") << "Daten/bericht.txt"
+                                                         << "Daten/bericht.txt.RTF";
 }
 
 void ReportTest::chosenRtfFile() {

@@ -50,7 +50,9 @@ Page LayOutPage(const PageTemplate& pageTemplate, const std::vector<std::string>
     for (const TemplateLine& line : pageTemplate.lines) {
         PageBlock block;
         switch (line.kind) {
-        case TemplateLine::Kind::Space: pendingSpace += line.height; continue;
+        case TemplateLine::Kind::Space:
+            pendingSpace += line.height;
+            continue;
         case TemplateLine::Kind::Pictures:
             block = pictureBlock(line);
             block.spaceBefore = kPictureSpaceBefore;
@@ -78,7 +80,8 @@ Page LayOutPage(const PageTemplate& pageTemplate, const std::vector<std::string>
 std::vector<int> PicturesOf(const Page& page) {
     std::vector<int> numbers;
     for (const PageBlock& block : page.blocks)
-        for (const PlacedPicture& picture : block.pictures) numbers.push_back(picture.number);
+        for (const PlacedPicture& picture : block.pictures)
+            numbers.push_back(picture.number);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;

@@ -11,12 +11,12 @@ namespace kovalt::pravel {
 
 struct PlacedCell {
     std::u32string text;
-    int x = 0;              ///< [twips from the left margin]
+    int x = 0; ///< [twips from the left margin]
     bool isValue = false;
 };
 
 struct PlacedPicture {
-    int number = 0;         ///< of "temp<number>.bmp"
+    int number = 0; ///< of "temp<number>.bmp"
     int x = 0;
     int width = 0;
     int height = 0;
@@ -25,9 +25,9 @@ struct PlacedPicture {
 struct PageBlock {
     enum class Kind { Text, Pictures };
     Kind kind = Kind::Text;
-    int spaceBefore = 0;    ///< [twips]
-    int top = 0;            ///< [twips from the top margin], after spaceBefore
-    int height = 0;         ///< [twips]
+    int spaceBefore = 0; ///< [twips]
+    int top = 0;         ///< [twips from the top margin], after spaceBefore
+    int height = 0;      ///< [twips]
     TextStyle style;
     std::vector<int> tabs;
     std::vector<PlacedCell> cells;
@@ -37,7 +37,7 @@ struct PageBlock {
 struct Page {
     std::u32string title;
     std::vector<PageBlock> blocks;
-    int height = 0;         ///< of the whole content [twips]
+    int height = 0; ///< of the whole content [twips]
 };
 
 /// Fills the template with the job's values. Value n of the template is values[n-1] exactly as the

@@ -15,8 +15,10 @@ struct Fault : std::runtime_error {
 };
 
 std::u32string_view trimmed(std::u32string_view s) {
-    while (!s.empty() && (s.front() == U' ' || s.front() == U'\t' || s.front() == U'\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == U' ' || s.back() == U'\t' || s.back() == U'\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == U' ' || s.front() == U'\t' || s.front() == U'\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == U' ' || s.back() == U'\t' || s.back() == U'\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -25,7 +27,8 @@ std::vector<std::u32string> fieldsOf(std::u32string_view line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t bar = line.find(U'|', start);
-        std::u32string_view field = trimmed(line.substr(start, bar == std::u32string_view::npos ? bar : bar - start));
+        std::u32string_view field =
+            trimmed(line.substr(start, bar == std::u32string_view::npos ? bar : bar - start));
         if (field.size() >= 2 && field.front() == U'"' && field.back() == U'"')
             field = field.substr(1, field.size() - 2);
         fields.emplace_back(field);
@@ -54,7 +57,7 @@ bool isSlot(const std::u32string& field) {
 }
 
 class Reader {
-public:
+  public:
     PageTemplate page;
 
     void line(std::u32string_view raw, int lineNumber) {
@@ -67,14 +70,22 @@ public:
         out.sourceLine = lineNumber;
         out.style = style_;
         out.tabs = tabs_;
-        if (keyword == "values") setValueCount(fields);
-        else if (keyword == "font") setFont(fields);
-        else if (keyword == "tabs") setTabs(fields);
-        else if (keyword == "title") addTitle(fields, out);
-        else if (keyword == "heading" || keyword == "row") addText(fields, out, keyword == "heading");
-        else if (keyword == "picture") addPictures(fields, out);
-        else if (keyword == "space") addSpace(fields, out);
-        else throw Fault("unbekanntes Wort \"" + keyword + "\"");
+        if (keyword == "values")
+            setValueCount(fields);
+        else if (keyword == "font")
+            setFont(fields);
+        else if (keyword == "tabs")
+            setTabs(fields);
+        else if (keyword == "title")
+            addTitle(fields, out);
+        else if (keyword == "heading" || keyword == "row")
+            addText(fields, out, keyword == "heading");
+        else if (keyword == "picture")
+            addPictures(fields, out);
+        else if (keyword == "space")
+            addSpace(fields, out);
+        else
+            throw Fault("unbekanntes Wort \"" + keyword + "\"");
     }
 
     void finish() const {
@@ -82,7 +93,7 @@ public:
         if (page.valueCount == 0) throw Fault("Zeile \"values\" fehlt");
     }
 
-private:
+  private:
     TextStyle style_;
     std::vector<int> tabs_;
     int lastSlot_ = 0;
@@ -101,9 +112,12 @@ private:
     void setFont(const std::vector<std::u32string>& fields) {
         expectCount(fields, 1, 2);
         const std::string face = EncodeUtf8(fields[0]);
-        if (face == "sans") style_.face = FontFace::Sans;
-        else if (face == "mono") style_.face = FontFace::Mono;
-        else throw Fault("Schrift \"sans\" oder \"mono\" erwartet");
+        if (face == "sans")
+            style_.face = FontFace::Sans;
+        else if (face == "mono")
+            style_.face = FontFace::Mono;
+        else
+            throw Fault("Schrift \"sans\" oder \"mono\" erwartet");
         style_.points = fields.size() == 2 ? number(fields[1], kMinPoints, kMaxPoints) : kDefaultPoints;
     }
 
@@ -137,7 +151,8 @@ private:
             if (isSlot(field)) {
                 cell.value = field.size() == 1 ? lastSlot_ + 1 : number(field.substr(1), 1, 10000);
                 if (page.valueCount == 0) throw Fault("Wert vor der Zeile \"values\"");
-                if (cell.value > page.valueCount) throw Fault("Wert @" + std::to_string(cell.value) + " zu gross");
+                if (cell.value > page.valueCount)
+                    throw Fault("Wert @" + std::to_string(cell.value) + " zu gross");
                 lastSlot_ = cell.value;
             } else {
                 cell.text = field;

@@ -27,11 +27,11 @@ struct TemplateLine {
     Kind kind = Kind::Text;
     int sourceLine = 0;
     TextStyle style;
-    std::vector<int> tabs;             ///< where cells 1, 2, ... start [twips from the left margin]
-    std::vector<TemplateCell> cells;   ///< cell 0 starts at the margin
-    std::vector<int> pictures;         ///< picture numbers n of "temp<n>.bmp", side by side
-    int width = 0;                     ///< picture width [twips]
-    int height = 0;                    ///< picture height, or the height of a space [twips]
+    std::vector<int> tabs;           ///< where cells 1, 2, ... start [twips from the left margin]
+    std::vector<TemplateCell> cells; ///< cell 0 starts at the margin
+    std::vector<int> pictures;       ///< picture numbers n of "temp<n>.bmp", side by side
+    int width = 0;                   ///< picture width [twips]
+    int height = 0;                  ///< picture height, or the height of a space [twips]
 };
 
 struct PageTemplate {
@@ -41,8 +41,8 @@ struct PageTemplate {
 
 struct TemplateReading {
     PageTemplate page;
-    int errorLine = 0;      ///< 0 when the template is sound
-    std::string error;      ///< what is wrong there (German)
+    int errorLine = 0; ///< 0 when the template is sound
+    std::string error; ///< what is wrong there (German)
 };
 
 /// Reads a template from the bytes of its file. A faulty template names its first faulty line.

@@ -20,12 +20,16 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view tail) {
     if (text.size() < tail.size()) return false;
@@ -55,7 +59,8 @@ JobReading ParseReportJob(std::string_view bytes) {
     JobReading reading;
     const std::vector<std::string> lines = splitLines(bytes);
     std::size_t last = lines.size();
-    while (last > 0 && trimmed(lines[last - 1]) != "end") --last;
+    while (last > 0 && trimmed(lines[last - 1]) != "end")
+        --last;
     if (last < 4) {
         reading.problem = JobProblem::NoEnd;
         return reading;

@@ -11,18 +11,18 @@ namespace kovalt::pravel {
 inline constexpr const char* kJobFileName = "rtfdat.dt";
 
 struct ReportJob {
-    bool print = true;                 ///< mode line "1"; "0" writes the RTF file
-    std::string templateName;          ///< for example "ts3.rf"
-    std::string target;                ///< the RTF file's path, or "x" when printing
-    std::vector<std::string> values;   ///< exactly as the job holds them
+    bool print = true;               ///< mode line "1"; "0" writes the RTF file
+    std::string templateName;        ///< for example "ts3.rf"
+    std::string target;              ///< the RTF file's path, or "x" when printing
+    std::vector<std::string> values; ///< exactly as the job holds them
 };
 
 enum class JobProblem {
     None,
-    NoEnd,          ///< no line "end" after the three head lines
-    BadMode,        ///< the mode line is neither "0" nor "1"
-    BadTemplate,    ///< the template line is not the plain name of a ".rf" file
-    BadTarget,      ///< an RTF job whose target is not the full path of an ".RTF" file
+    NoEnd,       ///< no line "end" after the three head lines
+    BadMode,     ///< the mode line is neither "0" nor "1"
+    BadTemplate, ///< the template line is not the plain name of a ".rf" file
+    BadTarget,   ///< an RTF job whose target is not the full path of an ".RTF" file
 };
 
 struct JobReading {

@@ -38,23 +38,27 @@ std::string fontCommand(const TextStyle& style) {
 }
 
 void appendText(std::string& out, const PageBlock& block) {
-    out += "\\pard\\plain\\sb" + std::to_string(block.spaceBefore) + "\\sa0\\sl-" + std::to_string(block.height) +
-           "\\slmult0";
-    for (int stop : block.tabs) out += "\\tx" + std::to_string(stop);
+    out += "\\pard\\plain\\sb" + std::to_string(block.spaceBefore) + "\\sa0\\sl-" +
+           std::to_string(block.height) + "\\slmult0";
+    for (int stop : block.tabs)
+        out += "\\tx" + std::to_string(stop);
     out += fontCommand(block.style) + ' ';
     // A cell starts at its tab stop: the tabs before it count the columns, empty cells included.
     int column = 0;
     for (std::size_t i = 0; i < block.cells.size(); ++i) {
         const PlacedCell& cell = block.cells[i];
-        for (; column < static_cast<int>(i); ++column) out += "\\tab ";
+        for (; column < static_cast<int>(i); ++column)
+            out += "\\tab ";
         out += RtfText(cell.text);
     }
     out += "\\par\n";
 }
 
-void appendPictures(std::string& out, const PageBlock& block, const std::map<int, EmbeddedPicture>& pictures) {
+void appendPictures(std::string& out, const PageBlock& block,
+                    const std::map<int, EmbeddedPicture>& pictures) {
     out += "\\pard\\plain\\sb" + std::to_string(block.spaceBefore) + "\\sa0";
-    for (std::size_t i = 1; i < block.pictures.size(); ++i) out += "\\tx" + std::to_string(block.pictures[i].x);
+    for (std::size_t i = 1; i < block.pictures.size(); ++i)
+        out += "\\tx" + std::to_string(block.pictures[i].x);
     out += ' ';
     for (std::size_t i = 0; i < block.pictures.size(); ++i) {
         const PlacedPicture& placed = block.pictures[i];
@@ -63,8 +67,8 @@ void appendPictures(std::string& out, const PageBlock& block, const std::map<int
         if (found == pictures.end()) continue;
         const EmbeddedPicture& picture = found->second;
         out += "{\\pict\\pngblip\\picw" + std::to_string(picture.pixelWidth) + "\\pich" +
-               std::to_string(picture.pixelHeight) + "\\picwgoal" + std::to_string(placed.width) + "\\pichgoal" +
-               std::to_string(placed.height) + "\n";
+               std::to_string(picture.pixelHeight) + "\\picwgoal" + std::to_string(placed.width) +
+               "\\pichgoal" + std::to_string(placed.height) + "\n";
         appendPng(out, picture.png);
         out += "}";
     }
@@ -107,11 +111,13 @@ std::string WriteRtf(const Page& page, const std::map<int, EmbeddedPicture>& pic
     out += "{\\fonttbl{\\f0\\fswiss\\fcharset0 DejaVu Sans;}{\\f1\\fmodern\\fcharset0 DejaVu Sans Mono;}}\n";
     out += "{\\info{\\title " + RtfText(page.title) + "}}\n";
     out += "\\paperw" + std::to_string(kPageWidth) + "\\paperh" + std::to_string(kPageHeight) + "\\margl" +
-           std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" + std::to_string(kMargin) +
-           "\\margb" + std::to_string(kMargin) + "\\widowctrl\\viewkind1\n";
+           std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" +
+           std::to_string(kMargin) + "\\margb" + std::to_string(kMargin) + "\\widowctrl\\viewkind1\n";
     for (const PageBlock& block : page.blocks) {
-        if (block.kind == PageBlock::Kind::Text) appendText(out, block);
-        else appendPictures(out, block, pictures);
+        if (block.kind == PageBlock::Kind::Text)
+            appendText(out, block);
+        else
+            appendPictures(out, block, pictures);
     }
     out += "}\n";
     return out;

@@ -20,8 +20,8 @@ struct PageExpectation {
     std::string templateName;
     int valueCount = 0;
     std::vector<ValueExpectation> values;
-    std::vector<std::string> lines;   ///< fixed lines (headings, table heads) that must stand alone
-    std::vector<int> pictures;        ///< the numbers n of "temp<n>.bmp" on the page
+    std::vector<std::string> lines; ///< fixed lines (headings, table heads) that must stand alone
+    std::vector<int> pictures;      ///< the numbers n of "temp<n>.bmp" on the page
 };
 
 /// All 35 pages.

@@ -14,7 +14,9 @@ using namespace kovalt::pravel;
 
 namespace {
 
-std::string u8(const std::u32string& s) { return EncodeUtf8(s); }
+std::string u8(const std::u32string& s) {
+    return EncodeUtf8(s);
+}
 
 TEST(PageTemplate, SlotsCountOnFromTheOneBefore) {
     const TemplateReading reading = ParsePageTemplate(
@@ -33,26 +35,29 @@ TEST(PageTemplate, SlotsCountOnFromTheOneBefore) {
 }
 
 TEST(PageLayout, MissingValuesStayEmptyAndSurplusOnesAreNotShown) {
-    const TemplateReading reading = ParsePageTemplate("values | 2\ntitle | T\ntabs | 900\nrow | a: | @1\nrow | b: | @2\n");
+    const TemplateReading reading =
+        ParsePageTemplate("values | 2\ntitle | T\ntabs | 900\nrow | a: | @1\nrow | b: | @2\n");
     ASSERT_EQ(reading.errorLine, 0);
     EXPECT_EQ(u8(LayOutPage(reading.page, {" 1"}).blocks[2].cells[1].text), "");
     const Page page = LayOutPage(reading.page, {" 1", " 2", " 3"});
     std::string all;
     for (const auto& block : page.blocks)
-        for (const auto& cell : block.cells) all += u8(cell.text) + "|";
+        for (const auto& cell : block.cells)
+            all += u8(cell.text) + "|";
     EXPECT_EQ(all, "T|a:| 1|b:| 2|");
 }
 
 TEST(PageLayout, BlocksFollowEachOtherDownThePage) {
-    const TemplateReading reading =
-        ParsePageTemplate("values | 1\ntitle | T\npicture | 1 2 | 3000 | 900\nspace | 300\nheading | H\nrow | @\n");
+    const TemplateReading reading = ParsePageTemplate(
+        "values | 1\ntitle | T\npicture | 1 2 | 3000 | 900\nspace | 300\nheading | H\nrow | @\n");
     ASSERT_EQ(reading.errorLine, 0);
     const Page page = LayOutPage(reading.page, {"x"});
     ASSERT_EQ(page.blocks.size(), 4u);
     EXPECT_EQ(page.blocks[1].pictures[1].x, 3000 + kPictureGap);
     EXPECT_EQ(page.blocks[2].spaceBefore, 300 + kHeadingSpaceBefore);
     for (std::size_t i = 1; i < page.blocks.size(); ++i)
-        EXPECT_EQ(page.blocks[i].top, page.blocks[i - 1].top + page.blocks[i - 1].height + page.blocks[i].spaceBefore);
+        EXPECT_EQ(page.blocks[i].top,
+                  page.blocks[i - 1].top + page.blocks[i - 1].height + page.blocks[i].spaceBefore);
     EXPECT_EQ(PicturesOf(page), (std::vector<int>{1, 2}));
 }
 
@@ -73,7 +78,8 @@ TEST_P(FaultyTemplate, NamesItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Templates, FaultyTemplate,
     ::testing::Values(FaultCase{"UnknownWord", "values | 1\ntitle | T\nrwo | @\n", 3},
-                      FaultCase{"MoreCellsThanTabs", "values | 1\ntitle | T\ntabs | 500\nrow | a | @ | c\n", 4},
+                      FaultCase{"MoreCellsThanTabs", "values | 1\ntitle | T\ntabs | 500\nrow | a | @ | c\n",
+                                4},
                       FaultCase{"ValueBeyondTheCount", "values | 2\ntitle | T\nrow | @3\n", 3},
                       FaultCase{"ValueBeforeTheCount", "title | T\nrow | @1\nvalues | 1\n", 2},
                       FaultCase{"TabsNotGrowing", "values | 1\ntitle | T\ntabs | 500 | 400\n", 3},
@@ -82,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NotANumber", "values | 1\ntitle | T\nspace | viel\n", 3},
                       FaultCase{"TitleTwice", "values | 1\ntitle | T\ntitle | U\n", 3},
                       FaultCase{"NoTitle", "values | 1\nrow | @\n", 2},
-                      FaultCase{"NoValues", "title | T\nrow | a\n", 2},
-                      FaultCase{"Empty", "", 1}),
+                      FaultCase{"NoValues", "title | T\nrow | a\n", 2}, FaultCase{"Empty", "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The templates as the program folder holds them.
@@ -99,8 +104,10 @@ TEST_P(ShippedTemplate, PlacesEveryValueOnceAndFitsOnOnePage) {
 
     std::vector<int> uses(static_cast<std::size_t>(reading.page.valueCount) + 1, 0);
     for (const TemplateLine& line : reading.page.lines)
-        for (const TemplateCell& cell : line.cells) ++uses[static_cast<std::size_t>(cell.value)];
-    for (int n = 1; n <= reading.page.valueCount; ++n) EXPECT_EQ(uses[static_cast<std::size_t>(n)], 1) << "value " << n;
+        for (const TemplateCell& cell : line.cells)
+            ++uses[static_cast<std::size_t>(cell.value)];
+    for (int n = 1; n <= reading.page.valueCount; ++n)
+        EXPECT_EQ(uses[static_cast<std::size_t>(n)], 1) << "value " << n;
 
     const Page page = LayOutPage(reading.page, {});
     EXPECT_LE(page.height, kContentHeight);

@@ -18,11 +18,15 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString together(QString text) { return text.replace(QChar::Nbsp, ' ').simplified(); }
+QString together(QString text) {
+    return text.replace(QChar::Nbsp, ' ').simplified();
+}
 
 } // namespace
 
-QString SampleValue(int n) { return QStringLiteral(" %1.5").arg(7000 + n); }
+QString SampleValue(int n) {
+    return QStringLiteral(" %1.5").arg(7000 + n);
+}
 
 void WriteJob(const QString& folder, const QString& mode, const QString& templateName, const QString& target,
               const QStringList& values) {
@@ -49,11 +53,14 @@ QStringList RtfTextLines(const QString& rtfPath) {
     QTextDocument document;
     document.setHtml(run("unrtf", {"--nopict", "--html", rtfPath}));
     QStringList lines;
-    for (const QString& line : document.toPlainText().split('\n')) lines << together(line);
+    for (const QString& line : document.toPlainText().split('\n'))
+        lines << together(line);
     return lines;
 }
 
-QString PdfText(const QString& pdfPath) { return together(run("pdftotext", {pdfPath, "-"})); }
+QString PdfText(const QString& pdfPath) {
+    return together(run("pdftotext", {pdfPath, "-"}));
+}
 
 int PdfImageCount(const QString& pdfPath) {
     const QStringList rows = run("pdfimages", {"-list", pdfPath}).split('\n', Qt::SkipEmptyParts);

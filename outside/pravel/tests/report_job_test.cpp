@@ -28,11 +28,17 @@ TEST_P(ReadJob, GivesTheValuesUpToTheLastEndOrNamesTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, ReadJob,
     ::testing::Values(
-        JobCase{"CrLf", "1\r\nts1.rf\r\nx\r\n 5\r\n\r\n-.25\r\nend\r\n", JobProblem::None, {" 5", "", "-.25"}},
+        JobCase{
+            "CrLf", "1\r\nts1.rf\r\nx\r\n 5\r\n\r\n-.25\r\nend\r\n", JobProblem::None, {" 5", "", "-.25"}},
         JobCase{"LfOnly", "1\nts1.rf\nx\n 5\nend\n", JobProblem::None, {" 5"}},
         JobCase{"NoFinalLineEnd", "1\nts1.rf\nx\n 5\nend", JobProblem::None, {" 5"}},
-        JobCase{"ByteOrderMark", "\xEF\xBB\xBF" "1\nts1.rf\nx\n 5\nend\n", JobProblem::None, {" 5"}},
-        JobCase{"EndAsAValueDoesNotCutThePage", "1\nts1.rf\nx\nend\n 7\nend\n", JobProblem::None, {"end", " 7"}},
+        JobCase{"ByteOrderMark",
+                "\xEF\xBB\xBF"
+                "1\nts1.rf\nx\n 5\nend\n",
+                JobProblem::None,
+                {" 5"}},
+        JobCase{
+            "EndAsAValueDoesNotCutThePage", "1\nts1.rf\nx\nend\n 7\nend\n", JobProblem::None, {"end", " 7"}},
         JobCase{"LinesAfterTheLastEndAreIgnored", "1\nts1.rf\nx\n 1\nend\n\n\n", JobProblem::None, {" 1"}},
         JobCase{"NoValues", "1\nts1.rf\nx\nend\n", JobProblem::None, {}},
         JobCase{"NoEnd", "1\nts1.rf\nx\n 5\n", JobProblem::NoEnd, {}},
@@ -45,8 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"TemplateNotRf", "1\nts1.txt\nx\nend\n", JobProblem::BadTemplate, {}},
         JobCase{"RtfJobWithoutTarget", "0\nts1.rf\nx\nend\n", JobProblem::BadTarget, {}},
         JobCase{"RtfJobWithRelativeTarget", "0\nts1.rf\nBericht.RTF\nend\n", JobProblem::BadTarget, {}},
-        JobCase{"RtfJobIntoAnotherKindOfFile", "0\nts1.rf\n/home/u/Daten/Balken.CAL\nend\n", JobProblem::BadTarget, {}},
-        JobCase{"RtfJobAnyCaseOfRtf", "0\nts1.rf\n/home/u/Daten/Test.Rtf\n 1\nend\n", JobProblem::None, {" 1"}}),
+        JobCase{"RtfJobIntoAnotherKindOfFile",
+                "0\nts1.rf\n/home/u/Daten/Balken.CAL\nend\n",
+                JobProblem::BadTarget,
+                {}},
+        JobCase{
+            "RtfJobAnyCaseOfRtf", "0\nts1.rf\n/home/u/Daten/Test.Rtf\n 1\nend\n", JobProblem::None, {" 1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadJob, KeepsModeTemplateAndTarget) {

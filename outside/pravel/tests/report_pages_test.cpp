@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(kovalt::pravel::check::PageExpectation)
 
 class ReportPagesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rtfShowsEveryValueBesideItsCaption_data() { pages(); }
     void rtfShowsEveryValueBesideItsCaption();
     void printedPageShowsEveryValue_data() { pages(); }
@@ -32,7 +32,7 @@ private slots:
     void captionsAndValuesFitTheirColumns_data() { pages(); }
     void captionsAndValuesFitTheirColumns();
 
-private:
+  private:
     static void pages();
     static QStringList samples(const PageExpectation& page);
     static void preparePage(const TempProgramFolder& folder, const PageExpectation& page, const QString& mode,
@@ -47,14 +47,16 @@ void ReportPagesTest::pages() {
 
 QStringList ReportPagesTest::samples(const PageExpectation& page) {
     QStringList values;
-    for (int n = 1; n <= page.valueCount; ++n) values << SampleValue(n);
+    for (int n = 1; n <= page.valueCount; ++n)
+        values << SampleValue(n);
     return values;
 }
 
-void ReportPagesTest::preparePage(const TempProgramFolder& folder, const PageExpectation& page, const QString& mode,
-                                  const QString& target) {
+void ReportPagesTest::preparePage(const TempProgramFolder& folder, const PageExpectation& page,
+                                  const QString& mode, const QString& target) {
     folder.copyFromBuild({QString::fromStdString(page.templateName)});
-    for (int n : page.pictures) WriteBmp(folder.path(), n);
+    for (int n : page.pictures)
+        WriteBmp(folder.path(), n);
     WriteJob(folder.path(), mode, QString::fromStdString(page.templateName), target, samples(page));
 }
 
@@ -86,8 +88,9 @@ void ReportPagesTest::rtfShowsEveryValueBesideItsCaption() {
         QVERIFY2(StandsBeside(lines, value, before, resolved(expected.after), &why),
                  qPrintable(QStringLiteral("value %1: %2").arg(expected.value).arg(why)));
         // The document itself holds the caption's and the value's blanks exactly.
-        QVERIFY2(raw.contains(" " + rtfOf(before) + "\\tab " + rtfOf(value)),
-                 qPrintable(QStringLiteral("value %1 not right after \"%2\"").arg(expected.value).arg(before)));
+        QVERIFY2(
+            raw.contains(" " + rtfOf(before) + "\\tab " + rtfOf(value)),
+            qPrintable(QStringLiteral("value %1 not right after \"%2\"").arg(expected.value).arg(before)));
     }
     for (const std::string& line : page.lines)
         QVERIFY2(lines.contains(QString::fromStdString(line).simplified()), line.c_str());
@@ -109,7 +112,8 @@ void ReportPagesTest::printedPageShowsEveryValue() {
     QCOMPARE(fake.printed.size(), 1);
     const QString text = PdfText(pdf);
     for (const ValueExpectation& expected : page.values)
-        QVERIFY2(text.contains(SampleValue(expected.value).trimmed()), qPrintable(SampleValue(expected.value)));
+        QVERIFY2(text.contains(SampleValue(expected.value).trimmed()),
+                 qPrintable(SampleValue(expected.value)));
     QCOMPARE(PdfImageCount(pdf), static_cast<int>(page.pictures.size()));
 }
 
@@ -132,7 +136,11 @@ void ReportPagesTest::captionsAndValuesFitTheirColumns() {
             const double end = cell.x + metrics.horizontalAdvance(text);
             const double limit = i + 1 < block.cells.size() ? block.cells[i + 1].x - kGap : kContentWidth;
             if (!text.isEmpty() && end > limit)
-                overruns << QStringLiteral("\"%1\" at %2 ends at %3, limit %4").arg(text).arg(cell.x).arg(end).arg(limit);
+                overruns << QStringLiteral("\"%1\" at %2 ends at %3, limit %4")
+                                .arg(text)
+                                .arg(cell.x)
+                                .arg(end)
+                                .arg(limit);
         }
     }
     QVERIFY2(overruns.isEmpty(), qPrintable(overruns.join("; ")));

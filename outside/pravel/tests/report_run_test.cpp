@@ -16,7 +16,7 @@ using namespace kovalt::pravel::check;
 
 class ReportRunTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void failureShowsItsMessageAndLeavesNoFile_data();
     void failureShowsItsMessageAndLeavesNoFile();
     void specialCharactersAndEndSurviveTheRoundTrip();
@@ -26,8 +26,19 @@ private slots:
 
 namespace {
 
-enum class Fault { NoJobFile, NoEnd, BadMode, UnknownTemplate, TemplateElsewhere, FaultyTemplate, MissingPicture,
-                   UnreadablePicture, TargetFolderMissing, TargetNotRtf, NoPrinter };
+enum class Fault {
+    NoJobFile,
+    NoEnd,
+    BadMode,
+    UnknownTemplate,
+    TemplateElsewhere,
+    FaultyTemplate,
+    MissingPicture,
+    UnreadablePicture,
+    TargetFolderMissing,
+    TargetNotRtf,
+    NoPrinter
+};
 
 const QStringList kTs1Values = {" 30", " 1500", ""};
 
@@ -48,8 +59,8 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile_data() {
                                      << failure::faultyTemplate("kaputt.rf", 3, "unbekanntes Wort \"rwo\"");
     QTest::newRow("missing picture") << Fault::MissingPicture << failure::missingPicture("temp3.bmp");
     QTest::newRow("unreadable picture") << Fault::UnreadablePicture << failure::missingPicture("temp2.bmp");
-    QTest::newRow("target folder missing") << Fault::TargetFolderMissing
-                                           << failure::unwritableTarget("%1fehlt/Bericht.RTF");
+    QTest::newRow("target folder missing")
+        << Fault::TargetFolderMissing << failure::unwritableTarget("%1fehlt/Bericht.RTF");
     QTest::newRow("target not an RTF file") << Fault::TargetNotRtf << failure::badTarget("%1out/Balken.CAL");
     QTest::newRow("no printer") << Fault::NoPrinter << failure::noPrinter();
 }
@@ -65,11 +76,19 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
     QString mode = "0", templateName = "ts1.rf";
     QStringList values = kTs1Values;
     switch (fault) {
-    case Fault::NoJobFile: break;
-    case Fault::NoEnd: break;
-    case Fault::BadMode: mode = "2"; break;
-    case Fault::UnknownTemplate: templateName = "ts9.rf"; break;
-    case Fault::TemplateElsewhere: templateName = "../ts1.rf"; break;
+    case Fault::NoJobFile:
+        break;
+    case Fault::NoEnd:
+        break;
+    case Fault::BadMode:
+        mode = "2";
+        break;
+    case Fault::UnknownTemplate:
+        templateName = "ts9.rf";
+        break;
+    case Fault::TemplateElsewhere:
+        templateName = "../ts1.rf";
+        break;
     case Fault::FaultyTemplate: {
         templateName = "kaputt.rf";
         QFile bad(folder.file("kaputt.rf"));
@@ -90,8 +109,12 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
         }
         break;
     }
-    case Fault::TargetFolderMissing: target = folder.file("fehlt/Bericht.RTF"); break;
-    case Fault::TargetNotRtf: target = folder.file("out/Balken.CAL"); break;
+    case Fault::TargetFolderMissing:
+        target = folder.file("fehlt/Bericht.RTF");
+        break;
+    case Fault::TargetNotRtf:
+        target = folder.file("out/Balken.CAL");
+        break;
     case Fault::NoPrinter:
         mode = "1";
         fake.printerAvailable = false;
@@ -122,7 +145,8 @@ void ReportRunTest::specialCharactersAndEndSurviveTheRoundTrip() {
     WriteJob(folder.path(), "0", "ts2.rf", target, values);
     QVERIFY(RunReportJob());
     const QStringList lines = RtfTextLines(target);
-    const QStringList captions = {"Verdrehwinkel b:", "Länge L:", "Schubmodul G:", "Trägheitsm. I:", "Drehmoment Mt:"};
+    const QStringList captions = {
+        "Verdrehwinkel b:", "Länge L:", "Schubmodul G:", "Trägheitsm. I:", "Drehmoment Mt:"};
     const QStringList units = {"[Grad]", "[mm]", "[N/mm^2]", "[cm^4]", "[Nm]"};
     for (int i = 0; i < values.size(); ++i) {
         QString why;
@@ -136,7 +160,8 @@ void ReportRunTest::specialCharactersAndEndSurviveTheRoundTrip() {
     qunsetenv("KOVALT_PRINT_TO");
     QVERIFY(printed);
     const QString text = PdfText(pdf);
-    for (const QString& value : values) QVERIFY2(text.contains(value.trimmed()), qPrintable(value));
+    for (const QString& value : values)
+        QVERIFY2(text.contains(value.trimmed()), qPrintable(value));
 }
 
 void ReportRunTest::existingFileInAnotherCaseIsReplaced() {
@@ -157,9 +182,11 @@ void ReportRunTest::programWritesTheDocument() {
     TempProgramFolder folder;
     folder.copyFromBuild({"pravel", "seite6.rf"});
     QFile::setPermissions(folder.file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    for (int n = 1; n <= 4; ++n) WriteBmp(folder.path(), n, 296, 65);
+    for (int n = 1; n <= 4; ++n)
+        WriteBmp(folder.path(), n, 296, 65);
     QStringList values;
-    for (int n = 1; n <= 15; ++n) values << SampleValue(n);
+    for (int n = 1; n <= 15; ++n)
+        values << SampleValue(n);
     const QString target = folder.file("Momente.RTF");
     WriteJob(folder.path(), "0", "seite6.rf", target, values);
 

@@ -17,7 +17,9 @@ struct EscapeCase {
 
 class RtfEscape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(RtfEscape, KeepsEveryCharacter) { EXPECT_EQ(RtfText(DecodeText(GetParam().utf8)), GetParam().rtf); }
+TEST_P(RtfEscape, KeepsEveryCharacter) {
+    EXPECT_EQ(RtfText(DecodeText(GetParam().utf8)), GetParam().rtf);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RtfEscape,
@@ -34,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RtfDocument, IsOneA4PageWithTabAlignedLinesAndPngPictures) {
-    const TemplateReading reading = ParsePageTemplate(
-        "values | 2\ntitle | Tést\ntabs | 2000 | 4000\nrow | Länge: | @1 | [mm]\nrow | | @2\npicture | 1 | 7125 | 1695\n");
+    const TemplateReading reading =
+        ParsePageTemplate("values | 2\ntitle | Tést\ntabs | 2000 | 4000\nrow | Länge: | @1 | [mm]\nrow | | "
+                          "@2\npicture | 1 | 7125 | 1695\n");
     ASSERT_EQ(reading.errorLine, 0) << reading.error;
     std::map<int, EmbeddedPicture> pictures;
     pictures[1] = {{0x89, 0x50, 0x4e, 0x47}, 475, 113};
@@ -46,7 +49,8 @@ TEST(RtfDocument, IsOneA4PageWithTabAlignedLinesAndPngPictures) {
     EXPECT_NE(rtf.find("\\tx2000\\tx4000"), std::string::npos);
     EXPECT_NE(rtf.find(" L\\u228\\'e4nge:\\tab  12.5\\tab [mm]\\par"), std::string::npos);
     EXPECT_NE(rtf.find(" \\tab \\{x\\}\\par"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw475\\pich113\\picwgoal7125\\pichgoal1695\n89504e47}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\pict\\pngblip\\picw475\\pich113\\picwgoal7125\\pichgoal1695\n89504e47}"),
+              std::string::npos);
     int depth = 0;
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         if (rtf[i] == '\\') {

@@ -18,7 +18,8 @@ void paintText(QPainter& painter, const PageBlock& block) {
     const QFontMetricsF metrics(font);
     const double baseline = block.top + (block.height - metrics.height()) / 2 + metrics.ascent();
     for (const PlacedCell& cell : block.cells)
-        painter.drawText(QPointF(cell.x, baseline), QString::fromUcs4(cell.text.data(), static_cast<qsizetype>(cell.text.size())));
+        painter.drawText(QPointF(cell.x, baseline),
+                         QString::fromUcs4(cell.text.data(), static_cast<qsizetype>(cell.text.size())));
 }
 
 void paintPictures(QPainter& painter, const PageBlock& block, const std::map<int, QImage>& images) {
@@ -32,12 +33,14 @@ void paintPictures(QPainter& painter, const PageBlock& block, const std::map<int
 } // namespace
 
 QFont PageFont(const TextStyle& style) {
-    QFont font = SuiteFont(style.face == FontFace::Mono ? "Courier New" : "MS Sans Serif", style.points, style.bold);
+    QFont font =
+        SuiteFont(style.face == FontFace::Mono ? "Courier New" : "MS Sans Serif", style.points, style.bold);
     font.setPixelSize(style.points * 20);
     return font;
 }
 
-void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page, const std::map<int, QImage>& images) {
+void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page,
+               const std::map<int, QImage>& images) {
     // The painter starts at the printable area's corner; the page is laid out from the margins.
     const QRectF printable = device.pageLayout().paintRect(QPageLayout::Point);
     const double scale = device.logicalDpiX() / 1440.0;
@@ -51,8 +54,10 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page, c
     painter.setPen(Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageBlock& block : page.blocks) {
-        if (block.kind == PageBlock::Kind::Text) paintText(painter, block);
-        else paintPictures(painter, block, images);
+        if (block.kind == PageBlock::Kind::Text)
+            paintText(painter, block);
+        else
+            paintPictures(painter, block, images);
     }
     painter.restore();
 }

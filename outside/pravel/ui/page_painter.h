@@ -17,6 +17,7 @@ namespace kovalt::pravel {
 QFont PageFont(const TextStyle& style);
 
 /// Draws the page; a page taller than the A4 content area is scaled down to fit.
-void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page, const std::map<int, QImage>& images);
+void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page,
+               const std::map<int, QImage>& images);
 
 } // namespace kovalt::pravel

@@ -7,7 +7,9 @@
 
 namespace kovalt::pravel {
 
-QString PictureFileName(int number) { return QStringLiteral("temp%1.bmp").arg(number); }
+QString PictureFileName(int number) {
+    return QStringLiteral("temp%1.bmp").arg(number);
+}
 
 bool LoadReportPictures(const std::vector<int>& numbers, std::map<int, QImage>& images, QString& missing) {
     images.clear();

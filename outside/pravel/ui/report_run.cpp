@@ -13,9 +13,15 @@
 namespace kovalt::pravel {
 
 namespace failure {
-QString noJob() { return QStringLiteral("Kein Druckauftrag vorhanden (Datei \"rtfdat.dt\" fehlt) !"); }
-QString noEnd() { return QStringLiteral("Der Druckauftrag ist unvollständig (Zeile \"end\" fehlt) !"); }
-QString faultyJob() { return QStringLiteral("Der Druckauftrag ist fehlerhaft !"); }
+QString noJob() {
+    return QStringLiteral("Kein Druckauftrag vorhanden (Datei \"rtfdat.dt\" fehlt) !");
+}
+QString noEnd() {
+    return QStringLiteral("Der Druckauftrag ist unvollständig (Zeile \"end\" fehlt) !");
+}
+QString faultyJob() {
+    return QStringLiteral("Der Druckauftrag ist fehlerhaft !");
+}
 QString badTarget(const QString& target) {
     return QStringLiteral("Ungültige Zieldatei \"%1\" (erwartet wird eine RTF-Datei) !").arg(target);
 }
@@ -23,7 +29,10 @@ QString unknownTemplate(const QString& name) {
     return QStringLiteral("Seitenvorlage \"%1\" nicht gefunden !").arg(name);
 }
 QString faultyTemplate(const QString& name, int line, const QString& detail) {
-    return QStringLiteral("Seitenvorlage \"%1\" ist fehlerhaft (Zeile %2: %3) !").arg(name).arg(line).arg(detail);
+    return QStringLiteral("Seitenvorlage \"%1\" ist fehlerhaft (Zeile %2: %3) !")
+        .arg(name)
+        .arg(line)
+        .arg(detail);
 }
 QString missingPicture(const QString& name) {
     return QStringLiteral("Bild \"%1\" fehlt oder ist nicht lesbar !").arg(name);
@@ -31,7 +40,9 @@ QString missingPicture(const QString& name) {
 QString unwritableTarget(const QString& target) {
     return QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden !").arg(target);
 }
-QString noPrinter() { return QStringLiteral("Drucker nicht betriebsbereit. Drucken nicht möglich !"); }
+QString noPrinter() {
+    return QStringLiteral("Drucker nicht betriebsbereit. Drucken nicht möglich !");
+}
 } // namespace failure
 
 namespace {
@@ -41,18 +52,26 @@ bool fail(const QString& text) {
     return false;
 }
 
-QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 bool readJob(ReportJob& job) {
     std::vector<uint8_t> bytes;
     if (!ReadBytes(AppFile(kJobFileName), bytes)) return fail(failure::noJob());
-    const JobReading reading = ParseReportJob(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const JobReading reading =
+        ParseReportJob(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     switch (reading.problem) {
-    case JobProblem::None: break;
-    case JobProblem::NoEnd: return fail(failure::noEnd());
-    case JobProblem::BadMode: return fail(failure::faultyJob());
-    case JobProblem::BadTemplate: return fail(failure::unknownTemplate(fromUtf8(reading.job.templateName)));
-    case JobProblem::BadTarget: return fail(failure::badTarget(fromUtf8(reading.job.target)));
+    case JobProblem::None:
+        break;
+    case JobProblem::NoEnd:
+        return fail(failure::noEnd());
+    case JobProblem::BadMode:
+        return fail(failure::faultyJob());
+    case JobProblem::BadTemplate:
+        return fail(failure::unknownTemplate(fromUtf8(reading.job.templateName)));
+    case JobProblem::BadTarget:
+        return fail(failure::badTarget(fromUtf8(reading.job.target)));
     }
     job = reading.job;
     return true;
