@@ -43,13 +43,10 @@ void appendText(std::string& out, const PageBlock& block) {
     for (int stop : block.tabs)
         out += "\\tx" + std::to_string(stop);
     out += fontCommand(block.style) + ' ';
-    // A cell starts at its tab stop: the tabs before it count the columns, empty cells included.
-    int column = 0;
+    // Cell i stands after i tabs, so an empty cell still takes its column.
     for (std::size_t i = 0; i < block.cells.size(); ++i) {
-        const PlacedCell& cell = block.cells[i];
-        for (; column < static_cast<int>(i); ++column)
-            out += "\\tab ";
-        out += RtfText(cell.text);
+        if (i > 0) out += "\\tab ";
+        out += RtfText(block.cells[i].text);
     }
     out += "\\par\n";
 }

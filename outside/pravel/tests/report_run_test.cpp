@@ -65,21 +65,21 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile_data() {
     QTest::newRow("no printer") << Fault::NoPrinter << failure::noPrinter();
 }
 
-void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
-    QFETCH(Fault, fault);
-    QFETCH(QString, message);
-    FakeServices fake;
-    TempProgramFolder folder;
-    folder.copyFromBuild({"ts1.rf", "seite4.rf"});
-    QDir().mkpath(folder.file("out"));
+namespace {
+
+// Leaves in the folder the job (and template and pictures) that has the fault.
+void arrange(Fault fault, const TempProgramFolder& folder, FakeServices& fake) {
     QString target = folder.file("out/Bericht.RTF");
     QString mode = "0", templateName = "ts1.rf";
     QStringList values = kTs1Values;
     switch (fault) {
     case Fault::NoJobFile:
-        break;
-    case Fault::NoEnd:
-        break;
+        return;
+    case Fault::NoEnd: {
+        QFile job(folder.file("rtfdat.dt"));
+        if (job.open(QIODevice::WriteOnly)) job.write(("0\r\nts1.rf\r\n" + target + "\r\n 30\r\n").toUtf8());
+        return;
+    }
     case Fault::BadMode:
         mode = "2";
         break;
@@ -92,8 +92,7 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
     case Fault::FaultyTemplate: {
         templateName = "kaputt.rf";
         QFile bad(folder.file("kaputt.rf"));
-        QVERIFY(bad.open(QIODevice::WriteOnly));
-        bad.write("values | 1\ntitle | T\nrwo | @\n");
+        if (bad.open(QIODevice::WriteOnly)) bad.write("values | 1\ntitle | T\nrwo | @\n");
         break;
     }
     case Fault::MissingPicture:
@@ -102,11 +101,9 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
         values = QStringList{" 1", " 2", " 3", " 4", " 5", " 6"};
         for (int n = 1; n <= 4; ++n)
             if (!(fault == Fault::MissingPicture && n == 3)) WriteBmp(folder.path(), n);
-        if (fault == Fault::UnreadablePicture) {
-            QFile garbage(folder.file("temp2.bmp"));
-            QVERIFY(garbage.open(QIODevice::WriteOnly));
+        QFile garbage(folder.file("temp2.bmp"));
+        if (fault == Fault::UnreadablePicture && garbage.open(QIODevice::WriteOnly))
             garbage.write("BM kein Bild");
-        }
         break;
     }
     case Fault::TargetFolderMissing:
@@ -120,13 +117,19 @@ void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
         fake.printerAvailable = false;
         break;
     }
-    if (fault == Fault::NoEnd) {
-        QFile job(folder.file("rtfdat.dt"));
-        QVERIFY(job.open(QIODevice::WriteOnly));
-        job.write(("0\r\nts1.rf\r\n" + target + "\r\n 30\r\n").toUtf8());
-    } else if (fault != Fault::NoJobFile) {
-        WriteJob(folder.path(), mode, templateName, target, values);
-    }
+    WriteJob(folder.path(), mode, templateName, target, values);
+}
+
+} // namespace
+
+void ReportRunTest::failureShowsItsMessageAndLeavesNoFile() {
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    FakeServices fake;
+    TempProgramFolder folder;
+    folder.copyFromBuild({"ts1.rf", "seite4.rf"});
+    QDir().mkpath(folder.file("out"));
+    arrange(fault, folder, fake);
 
     QVERIFY(!RunReportJob());
     QCOMPARE(fake.messages.size(), 1);
