@@ -3,6 +3,7 @@
 #include "form7.h"
 #include "torsion_drawings.h"
 
+#include "common/core/strings.h"
 #include "common/ui/activation.h"
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/calculator/value_rows.h"
@@ -79,6 +80,10 @@ void Form1::FillTorsionLabelTables() {
     }
     rows_->setShown(kSectionModulusRow, section);
     rows_->setShown(kTorsionInertiaRow, section);
+}
+
+void Form1::controllascii(int16_t& zeichen) {
+    NumericKeyFilter(zeichen);
 }
 
 void Form1::feld_KeyDown(int index, int key) {

@@ -54,6 +54,9 @@ class Form1 : public QWidget, private torsion::TorsionActionHost {
     void p8_Click();
     void Picture18_Click();
 
+    /// The key filter of the value rows (a comma becomes a point, other keys but digits, point,
+    /// signs and backspace become 0); the rows apply it to every typed key.
+    static void controllascii(int16_t& zeichen);
     /// Applies the case label table of the current case to the rows.
     void FillTorsionLabelTables();
     /// The torsion page's report job for the target ("" prints; the caller's target becomes "x").
