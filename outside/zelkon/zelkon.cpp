@@ -1,0 +1,15 @@
+// libzelkon: CALCS, the solver of the uniaxial continuous beam.
+#include "zelkon_calcs.h"
+
+#include <cstdint>
+
+/// Solves the beam of "WORKSTA.CAL" in the current folder; 0 when the result files were written,
+/// 1 when none were (the caller finds them missing). The flag is not used.
+extern "C" __attribute__((visibility("default"))) int16_t CALCS(int16_t flag) {
+    (void)flag;
+    try {
+        return kovalt::zelkon::CalculateUniaxialBeam() ? 0 : 1;
+    } catch (...) { // nothing may cross the C boundary; no result file was written
+        return 1;
+    }
+}
