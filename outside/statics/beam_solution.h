@@ -42,6 +42,8 @@ public:
     double deflection(double d) const; ///< downward [mm]; 0 without E·I
     /// The section state at s [mm] from the left end (E·I-scaled deflection and slope).
     SectionState stateAtS(double s) const;
+    /// The states at many places s [mm] from the left end, given ascending: one pass along the beam.
+    std::vector<SectionState> statesAtAscendingS(const std::vector<double>& s) const;
 
     /// The piecewise-polynomial solution, from the left end.
     const std::vector<Segment>& segments() const { return segments_; }

@@ -15,28 +15,29 @@ namespace {
 /// The solution is checked against its own bearing conditions to this share of its scale.
 constexpr double kSelfCheckTolerance = 1e-8;
 
-struct March {
-    std::vector<Segment> segments;
-    std::vector<SectionState> atBreak; ///< just right of each break (at L: after its jumps)
+/// What a pass along the beam keeps: the segments, and the states just right of each break (at L
+/// after its jumps).
+struct MarchRecord {
+    std::vector<Segment>* segments = nullptr;
+    std::vector<SectionState>* atBreak = nullptr;
 };
 
 /// Integrates along the beam from the state just left of s = 0; reaction[k] acts upward at break k.
-March march(const BeamLayout& layout, SectionState state, const std::vector<double>& reaction) {
+/// Returns the state at L after its jumps.
+SectionState march(const BeamLayout& layout, SectionState state, const std::vector<double>& reaction,
+                   MarchRecord record) {
     const size_t m = layout.breaks.size() - 1;
-    March out;
-    out.segments.reserve(m);
-    out.atBreak.resize(m + 1);
-    state.v += layout.loadJump[0] + reaction[0];
-    out.atBreak[0] = state;
-    for (size_t k = 0; k < m; ++k) {
+    if (record.segments) record.segments->reserve(m);
+    if (record.atBreak) record.atBreak->reserve(m + 1);
+    for (size_t k = 0;; ++k) {
+        state.v += layout.loadJump[k] + reaction[k];
+        if (record.atBreak) record.atBreak->push_back(state);
+        if (k == m) return state;
         const Segment seg{layout.breaks[k], layout.breaks[k + 1] - layout.breaks[k], state, layout.q[k],
                           layout.g[k]};
-        out.segments.push_back(seg);
+        if (record.segments) record.segments->push_back(seg);
         state = seg.stateAt(seg.length);
-        state.v += layout.loadJump[k + 1] + reaction[k + 1];
-        out.atBreak[k + 1] = state;
     }
-    return out;
 }
 
 /// Unknowns, scaled to one unit of force: E·I·w0/L^3, E·I·w0'/L^2, M0/L, V0, then the reactions.
@@ -79,7 +80,7 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
 }
 
 /// The unknowns from the bearing conditions; false when the system has no unique solution.
-bool solveUnknowns(const BeamLayout& layout, const March& loadOnly, Eigen::VectorXd& x) {
+bool solveUnknowns(const BeamLayout& layout, const std::vector<SectionState>& loadOnly, Eigen::VectorXd& x) {
     const auto n = static_cast<Eigen::Index>(4 + layout.bearings.size());
     Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
     Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
@@ -89,9 +90,9 @@ bool solveUnknowns(const BeamLayout& layout, const March& loadOnly, Eigen::Vecto
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const auto r = static_cast<Eigen::Index>(2 + j);
         deflectionRow(layout, layout.bearings[j].s, a, r);
-        b(r) = -loadOnly.atBreak[layout.bearings[j].breakIndex].w / L3;
+        b(r) = -loadOnly[layout.bearings[j].breakIndex].w / L3;
     }
-    endRows(layout, loadOnly.atBreak.back(), a, b);
+    endRows(layout, loadOnly.back(), a, b);
     const Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
     if (!lu.isInvertible()) return false;
     x = lu.solve(b);
@@ -102,12 +103,14 @@ bool solveUnknowns(const BeamLayout& layout, const March& loadOnly, Eigen::Vecto
     return x.allFinite();
 }
 
-bool conditionsHold(const BeamLayout& layout, const March& result, double forceScale) {
+bool conditionsHold(const BeamLayout& layout, const std::vector<Segment>& segments, const SectionState& end,
+                    double forceScale) {
     const double L = layout.length, tol = kSelfCheckTolerance * forceScale;
     bool ok = true;
-    for (const auto& bearing : layout.bearings)
-        ok = ok && std::fabs(result.atBreak[bearing.breakIndex].w) <= tol * L * L * L;
-    const SectionState& end = result.atBreak.back();
+    for (const auto& bearing : layout.bearings) {
+        const double w = bearing.breakIndex < segments.size() ? segments[bearing.breakIndex].at.w : end.w;
+        ok = ok && std::fabs(w) <= tol * L * L * L;
+    }
     if (layout.rightClamped)
         ok = ok && std::fabs(end.w) <= tol * L * L * L && std::fabs(end.phi) <= tol * L * L;
     else
@@ -135,7 +138,9 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     const double L = layout.length;
     std::vector<double> reaction(layout.breaks.size(), 0.0);
     Eigen::VectorXd x;
-    if (!solveUnknowns(layout, march(layout, {}, reaction), x)) {
+    std::vector<SectionState> loadOnly;
+    march(layout, {}, reaction, {nullptr, &loadOnly});
+    if (!solveUnknowns(layout, loadOnly, x)) {
         out.refusal_ = Refusal::IllConditioned;
         return out;
     }
@@ -146,10 +151,10 @@ BeamSolution SolveBeam(const BeamModel& beam) {
         scale += std::fabs(r);
     }
     const SectionState start{x(0) * L * L * L, x(1) * L * L, x(2) * L, x(3)};
-    March result = march(layout, start, reaction);
-    const SectionState& end = result.atBreak.back();
+    const SectionState end = march(layout, start, reaction, {&out.segments_, nullptr});
     if (layout.rightClamped) scale += std::fabs(end.v) + std::fabs(end.m) / L;
-    if (!conditionsHold(layout, result, scale)) {
+    if (!conditionsHold(layout, out.segments_, end, scale)) {
+        out.segments_.clear();
         out.refusal_ = Refusal::IllConditioned;
         return out;
     }
@@ -159,7 +164,6 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     setBearingForces(beam, layout, x, out.supportForces_);
     if (layout.leftClamped) out.leftClampForce_ = start.v, out.leftClampMoment_ = start.m;
     if (layout.rightClamped) out.rightClampForce_ = -end.v, out.rightClampMoment_ = end.m;
-    out.segments_ = std::move(result.segments);
     return out;
 }
 

@@ -32,9 +32,12 @@ struct Segment {
     Polynomial deflection() const {
         return Polynomial({at.w, at.phi, -at.m / 2, -at.v / 6, q / 24, g / 120});
     }
-    /// The state at t (0 <= t <= length).
+    /// The state at t (0 <= t <= length): the four polynomials above, in Horner form.
     SectionState stateAt(double t) const {
-        return {deflection()(t), slope()(t), moment()(t), shear()(t)};
+        const SectionState& a = at;
+        return {a.w + t * (a.phi - t * (a.m / 2 + t * (a.v / 6 - t * (q / 24 + t * g / 120)))),
+                a.phi - t * (a.m + t * (a.v / 2 - t * (q / 6 + t * g / 24))),
+                a.m + t * (a.v - t * (q / 2 + t * g / 6)), a.v - t * (q + t * g / 2)};
     }
 };
 

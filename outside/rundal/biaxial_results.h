@@ -1,0 +1,35 @@
+// The result files of one axis of the biaxial beam: support forces, and moment and deflection at
+// 10001 evenly spaced samples.
+#pragma once
+
+#include "outside/statics/beam_solution.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kovalt::rundal {
+
+inline constexpr int kSamples = 10001; ///< sample i at d = i·L/10000 from the right end
+
+/// "lager0.tmp" or "lager1.tmp", and so on.
+std::string SupportForceFileName(int axis);
+std::string MomentCurveFileName(int axis);
+std::string DeflectionCurveFileName(int axis);
+
+/// Text: the count of support forces minus 1, then each support force [N] (upward) in the order
+/// of the supports of the load file, written with Str and not rounded.
+std::vector<std::string> SupportForceLines(const statics::BeamSolution& solution);
+
+/// The section states of the samples, sample 0 at the right end.
+std::vector<statics::SectionState> SampleStates(const statics::BeamSolution& solution);
+
+/// Binary, little-endian doubles: for each sample the moment [N·mm], then its d [mm].
+std::vector<uint8_t> MomentCurveBytes(const statics::BeamSolution& solution,
+                                      const std::vector<statics::SectionState>& samples);
+
+/// Binary, little-endian doubles: the deflection [mm] of each sample; 0 throughout without E·I.
+std::vector<uint8_t> DeflectionCurveBytes(const statics::BeamSolution& solution,
+                                          const std::vector<statics::SectionState>& samples);
+
+} // namespace kovalt::rundal
