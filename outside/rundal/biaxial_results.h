@@ -21,15 +21,15 @@ std::string DeflectionCurveFileName(int axis);
 /// of the supports of the load file, written with Str and not rounded.
 std::vector<std::string> SupportForceLines(const statics::BeamSolution& solution);
 
-/// The section states of the samples, sample 0 at the right end.
-std::vector<statics::SectionState> SampleStates(const statics::BeamSolution& solution);
+/// The two curve files of an axis.
+struct CurveFiles {
+    /// Little-endian doubles: for each sample the moment [N·mm], then its d [mm].
+    std::vector<uint8_t> moments;
+    /// Little-endian doubles: the deflection [mm] of each sample; 0 throughout without E·I.
+    std::vector<uint8_t> deflections;
+};
 
-/// Binary, little-endian doubles: for each sample the moment [N·mm], then its d [mm].
-std::vector<uint8_t> MomentCurveBytes(const statics::BeamSolution& solution,
-                                      const std::vector<statics::SectionState>& samples);
-
-/// Binary, little-endian doubles: the deflection [mm] of each sample; 0 throughout without E·I.
-std::vector<uint8_t> DeflectionCurveBytes(const statics::BeamSolution& solution,
-                                          const std::vector<statics::SectionState>& samples);
+/// Both curve files in one pass along the beam.
+CurveFiles SampleCurves(const statics::BeamSolution& solution);
 
 } // namespace kovalt::rundal

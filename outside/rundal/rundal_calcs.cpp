@@ -21,11 +21,11 @@ bool CalculateBiaxialAxis() {
     if (!ParseSolverLoad(lines, load) || !BeamOfAxis(load, beam)) return false;
     const statics::BeamSolution solution = statics::SolveBeam(beam);
     if (!solution.solved()) return false;
-    const auto samples = SampleStates(solution);
+    CurveFiles curves = SampleCurves(solution);
     std::vector<solver::OutputFile> files;
     files.push_back({lager, solver::TextFileBytes(SupportForceLines(solution))});
-    files.push_back({mb, MomentCurveBytes(solution, samples)});
-    files.push_back({biege, DeflectionCurveBytes(solution, samples)});
+    files.push_back({mb, std::move(curves.moments)});
+    files.push_back({biege, std::move(curves.deflections)});
     return solver::WriteAllOrNone(files);
 }
 

@@ -23,7 +23,8 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 void removeAll(const std::vector<std::string>& paths) {
-    for (const auto& path : paths) std::remove(path.c_str());
+    for (const auto& path : paths)
+        std::remove(path.c_str());
 }
 
 } // namespace

@@ -17,10 +17,10 @@ inline constexpr size_t kSupportSlots = 4;
 inline constexpr size_t kSolverLoadFileLines = 4 + 2 * kLoadSlots + 2 * kSupportSlots; // 3026
 
 struct SolverLoad {
-    int axis = 0;              ///< 0 bending about x, 1 about y; names the result files
-    double elasticModulus = 0; ///< E [N/mm^2]
-    double length = 0;         ///< L [mm]
-    double momentOfInertia = 0; ///< I [cm^4]
+    int axis = 0;                          ///< 0 bending about x, 1 about y; names the result files
+    double elasticModulus = 0;             ///< E [N/mm^2]
+    double length = 0;                     ///< L [mm]
+    double momentOfInertia = 0;            ///< I [cm^4]
     std::vector<statics::PointLoad> loads; ///< the slots with a force, in slot order
     std::vector<double> supports;          ///< d [mm] of the supports present, in slot order
 };

@@ -31,7 +31,8 @@ std::vector<Run> monotoneRuns(const std::vector<Segment>& segments, const Deriva
     for (const Segment& seg : segments) {
         const Polynomial p = derivativeOf(seg);
         std::vector<double> knots{0.0};
-        for (double t : p.signChanges(seg.length)) knots.push_back(t);
+        for (double t : p.signChanges(seg.length))
+            knots.push_back(t);
         knots.push_back(seg.length);
         for (size_t i = 1; i < knots.size(); ++i) {
             const double mid = p(0.5 * (knots[i - 1] + knots[i]));
@@ -143,7 +144,8 @@ std::vector<CurvePoint> StrongestPoints(const std::vector<CurvePoint>& points, s
     order.resize(count);
     std::sort(order.begin(), order.end());
     std::vector<CurvePoint> out;
-    for (size_t i : order) out.push_back(points[i]);
+    for (size_t i : order)
+        out.push_back(points[i]);
     return out;
 }
 

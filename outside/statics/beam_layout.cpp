@@ -17,7 +17,8 @@ bool allFinite(const BeamModel& beam) {
     auto finite = [](double v) { return std::isfinite(v); };
     bool ok = finite(beam.length) && finite(beam.stiffness) &&
               std::all_of(beam.supports.begin(), beam.supports.end(), finite);
-    for (const auto& p : beam.pointLoads) ok = ok && finite(p.force) && finite(p.position);
+    for (const auto& p : beam.pointLoads)
+        ok = ok && finite(p.force) && finite(p.position);
     for (const auto& l : beam.lineLoads)
         ok = ok && finite(l.q1) && finite(l.q2) && finite(l.length) && finite(l.position) &&
              finite(l.position + l.length);
@@ -27,7 +28,8 @@ bool allFinite(const BeamModel& beam) {
 bool allOnBeam(const BeamModel& beam) {
     auto on = [&](double d) { return d >= 0 && d <= beam.length; };
     bool ok = std::all_of(beam.supports.begin(), beam.supports.end(), on);
-    for (const auto& p : beam.pointLoads) ok = ok && (p.force == 0 || on(p.position));
+    for (const auto& p : beam.pointLoads)
+        ok = ok && (p.force == 0 || on(p.position));
     for (const auto& l : beam.lineLoads)
         ok = ok && ((l.q1 == 0 && l.q2 == 0) || (on(l.position) && on(l.position + l.length)));
     return ok;
@@ -75,7 +77,8 @@ size_t breakAt(const BeamLayout& layout, double s) {
 void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     auto& b = layout.breaks;
     b = {0.0, beam.length};
-    for (const auto& bearing : layout.bearings) b.push_back(bearing.s);
+    for (const auto& bearing : layout.bearings)
+        b.push_back(bearing.s);
     for (const auto& p : beam.pointLoads)
         if (p.force != 0) b.push_back(beam.length - p.position);
     for (const auto& t : loads) {
@@ -84,7 +87,8 @@ void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, B
     }
     std::sort(b.begin(), b.end());
     b.erase(std::unique(b.begin(), b.end()), b.end());
-    for (auto& bearing : layout.bearings) bearing.breakIndex = breakAt(layout, bearing.s);
+    for (auto& bearing : layout.bearings)
+        bearing.breakIndex = breakAt(layout, bearing.s);
 }
 
 void applyLoads(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
@@ -112,13 +116,20 @@ void applyLoads(const BeamModel& beam, const std::vector<Trapezoid>& loads, Beam
 
 const char* RefusalText(Refusal refusal) {
     switch (refusal) {
-    case Refusal::None: return "solved";
-    case Refusal::NotFinite: return "a value is not finite";
-    case Refusal::BadLength: return "the length is not positive";
-    case Refusal::NegativeStiffness: return "E*I is negative";
-    case Refusal::OutsideBeam: return "a support or load lies outside the beam";
-    case Refusal::Mechanism: return "no clamp and fewer than two distinct supports";
-    case Refusal::IllConditioned: return "the solution fails its equilibrium check";
+    case Refusal::None:
+        return "solved";
+    case Refusal::NotFinite:
+        return "a value is not finite";
+    case Refusal::BadLength:
+        return "the length is not positive";
+    case Refusal::NegativeStiffness:
+        return "E*I is negative";
+    case Refusal::OutsideBeam:
+        return "a support or load lies outside the beam";
+    case Refusal::Mechanism:
+        return "no clamp and fewer than two distinct supports";
+    case Refusal::IllConditioned:
+        return "the solution fails its equilibrium check";
     }
     return "unknown";
 }

@@ -22,10 +22,10 @@ struct LineLoad {
 
 /// A straight beam of constant E·I.
 struct BeamModel {
-    double length = 0;         ///< L [mm]
-    double stiffness = 0;      ///< E·I [N·mm^2]; 0 gives forces and moments without deflections
-    bool leftClamped = false;  ///< the end at d = L is clamped
-    bool rightClamped = false; ///< the end at d = 0 is clamped
+    double length = 0;            ///< L [mm]
+    double stiffness = 0;         ///< E·I [N·mm^2]; 0 gives forces and moments without deflections
+    bool leftClamped = false;     ///< the end at d = L is clamped
+    bool rightClamped = false;    ///< the end at d = 0 is clamped
     std::vector<double> supports; ///< simple supports, d [mm], in any order
     std::vector<PointLoad> pointLoads;
     std::vector<LineLoad> lineLoads;

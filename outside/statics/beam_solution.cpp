@@ -20,20 +20,6 @@ SectionState BeamSolution::stateAtS(double s) const {
     return seg.stateAt(std::min(s - seg.start, seg.length));
 }
 
-std::vector<SectionState> BeamSolution::statesAtAscendingS(const std::vector<double>& positions) const {
-    std::vector<SectionState> out;
-    if (segments_.empty()) return out;
-    out.reserve(positions.size());
-    size_t k = 0;
-    for (double s : positions) {
-        s = std::clamp(s, 0.0, length_);
-        while (k + 1 < segments_.size() && segments_[k + 1].start <= s) ++k;
-        const Segment& seg = segments_[k];
-        out.push_back(seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length)));
-    }
-    return out;
-}
-
 ShearSides BeamSolution::shearSides(double d) const {
     if (segments_.empty()) return {};
     const double s = std::clamp(length_ - d, 0.0, length_);
@@ -51,10 +37,12 @@ ShearSides BeamSolution::shearSides(double d) const {
 double BeamSolution::shear(double d) const {
     const ShearSides sides = shearSides(d);
     return std::fabs(sides.towardsLeftEnd) >= std::fabs(sides.towardsRightEnd) ? sides.towardsLeftEnd
-                                                                                 : sides.towardsRightEnd;
+                                                                               : sides.towardsRightEnd;
 }
 
-double BeamSolution::moment(double d) const { return stateAtS(length_ - d).m; }
+double BeamSolution::moment(double d) const {
+    return stateAtS(length_ - d).m;
+}
 
 double BeamSolution::slope(double d) const {
     return hasDeflection() ? stateAtS(length_ - d).phi / stiffness_ : 0.0;

@@ -16,7 +16,7 @@ struct ShearSides {
 };
 
 class BeamSolution {
-public:
+  public:
     Refusal refusal() const { return refusal_; }
     bool solved() const { return refusal_ == Refusal::None; }
     double length() const { return length_; }       ///< L [mm]
@@ -42,13 +42,11 @@ public:
     double deflection(double d) const; ///< downward [mm]; 0 without E·I
     /// The section state at s [mm] from the left end (E·I-scaled deflection and slope).
     SectionState stateAtS(double s) const;
-    /// The states at many places s [mm] from the left end, given ascending: one pass along the beam.
-    std::vector<SectionState> statesAtAscendingS(const std::vector<double>& s) const;
 
     /// The piecewise-polynomial solution, from the left end.
     const std::vector<Segment>& segments() const { return segments_; }
 
-private:
+  private:
     friend BeamSolution SolveBeam(const BeamModel& beam);
     size_t segmentAt(double s) const;
 

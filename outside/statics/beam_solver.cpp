@@ -15,11 +15,10 @@ namespace {
 /// The solution is checked against its own bearing conditions to this share of its scale.
 constexpr double kSelfCheckTolerance = 1e-8;
 
-/// What a pass along the beam keeps: the segments, and the states just right of each break (at L
-/// after its jumps).
+/// What a pass along the beam keeps: the segments, or the deflection at the bearings.
 struct MarchRecord {
     std::vector<Segment>* segments = nullptr;
-    std::vector<SectionState>* atBreak = nullptr;
+    std::vector<double>* bearingDeflection = nullptr; ///< E·I·w at each bearing
 };
 
 /// Integrates along the beam from the state just left of s = 0; reaction[k] acts upward at break k.
@@ -28,10 +27,12 @@ SectionState march(const BeamLayout& layout, SectionState state, const std::vect
                    MarchRecord record) {
     const size_t m = layout.breaks.size() - 1;
     if (record.segments) record.segments->reserve(m);
-    if (record.atBreak) record.atBreak->reserve(m + 1);
+    auto bearing = layout.bearings.begin();
     for (size_t k = 0;; ++k) {
         state.v += layout.loadJump[k] + reaction[k];
-        if (record.atBreak) record.atBreak->push_back(state);
+        for (; record.bearingDeflection && bearing != layout.bearings.end() && bearing->breakIndex == k;
+             ++bearing)
+            record.bearingDeflection->push_back(state.w);
         if (k == m) return state;
         const Segment seg{layout.breaks[k], layout.breaks[k + 1] - layout.breaks[k], state, layout.q[k],
                           layout.g[k]};
@@ -80,7 +81,8 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
 }
 
 /// The unknowns from the bearing conditions; false when the system has no unique solution.
-bool solveUnknowns(const BeamLayout& layout, const std::vector<SectionState>& loadOnly, Eigen::VectorXd& x) {
+bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDeflection,
+                   const SectionState& loadEnd, Eigen::VectorXd& x) {
     const auto n = static_cast<Eigen::Index>(4 + layout.bearings.size());
     Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
     Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
@@ -90,9 +92,9 @@ bool solveUnknowns(const BeamLayout& layout, const std::vector<SectionState>& lo
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const auto r = static_cast<Eigen::Index>(2 + j);
         deflectionRow(layout, layout.bearings[j].s, a, r);
-        b(r) = -loadOnly[layout.bearings[j].breakIndex].w / L3;
+        b(r) = -loadDeflection[j] / L3;
     }
-    endRows(layout, loadOnly.back(), a, b);
+    endRows(layout, loadEnd, a, b);
     const Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
     if (!lu.isInvertible()) return false;
     x = lu.solve(b);
@@ -123,8 +125,10 @@ void setBearingForces(const BeamModel& beam, const BeamLayout& layout, const Eig
     forces.assign(beam.supports.size(), 0.0);
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const auto& bearing = layout.bearings[j];
-        const double share = x(static_cast<Eigen::Index>(4 + j)) / static_cast<double>(bearing.supports.size());
-        for (size_t i : bearing.supports) forces[i] = share;
+        const double share =
+            x(static_cast<Eigen::Index>(4 + j)) / static_cast<double>(bearing.supports.size());
+        for (size_t i : bearing.supports)
+            forces[i] = share;
     }
 }
 
@@ -138,9 +142,9 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     const double L = layout.length;
     std::vector<double> reaction(layout.breaks.size(), 0.0);
     Eigen::VectorXd x;
-    std::vector<SectionState> loadOnly;
-    march(layout, {}, reaction, {nullptr, &loadOnly});
-    if (!solveUnknowns(layout, loadOnly, x)) {
+    std::vector<double> loadDeflection;
+    const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &loadDeflection});
+    if (!solveUnknowns(layout, loadDeflection, loadEnd, x)) {
         out.refusal_ = Refusal::IllConditioned;
         return out;
     }

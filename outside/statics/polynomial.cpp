@@ -46,13 +46,15 @@ Polynomial::Polynomial(std::initializer_list<double> coefficients) {
 
 double Polynomial::operator()(double t) const {
     double sum = 0;
-    for (int i = kMaxDegree; i >= 0; --i) sum = sum * t + c_[static_cast<size_t>(i)];
+    for (int i = kMaxDegree; i >= 0; --i)
+        sum = sum * t + c_[static_cast<size_t>(i)];
     return sum;
 }
 
 Polynomial Polynomial::derivative() const {
     Polynomial d;
-    for (size_t i = 1; i <= kMaxDegree; ++i) d.c_[i - 1] = c_[i] * static_cast<double>(i);
+    for (size_t i = 1; i <= kMaxDegree; ++i)
+        d.c_[i - 1] = c_[i] * static_cast<double>(i);
     return d;
 }
 
@@ -75,7 +77,8 @@ std::vector<double> Polynomial::signChanges(double h) const {
     // piece holds at most one root, bracketed by its ends.
     const Polynomial d = derivative();
     std::vector<double> knots{0.0};
-    for (double t : d.signChanges(h)) knots.push_back(t);
+    for (double t : d.signChanges(h))
+        knots.push_back(t);
     knots.push_back(h);
     double previous = (*this)(knots[0]);
     for (size_t i = 1; i < knots.size(); ++i) {

@@ -10,7 +10,7 @@
 namespace kovalt::statics {
 
 class Polynomial {
-public:
+  public:
     static constexpr int kMaxDegree = 5;
 
     Polynomial() = default;
@@ -27,7 +27,7 @@ public:
     /// Roots of even multiplicity (touching 0 without a change of sign) may be left out.
     std::vector<double> signChanges(double h) const;
 
-private:
+  private:
     std::array<double, kMaxDegree + 1> c_{};
 };
 

@@ -34,10 +34,11 @@ struct Segment {
     }
     /// The state at t (0 <= t <= length): the four polynomials above, in Horner form.
     SectionState stateAt(double t) const {
+        constexpr double k2 = 1.0 / 2, k6 = 1.0 / 6, k24 = 1.0 / 24, k120 = 1.0 / 120;
         const SectionState& a = at;
-        return {a.w + t * (a.phi - t * (a.m / 2 + t * (a.v / 6 - t * (q / 24 + t * g / 120)))),
-                a.phi - t * (a.m + t * (a.v / 2 - t * (q / 6 + t * g / 24))),
-                a.m + t * (a.v - t * (q / 2 + t * g / 6)), a.v - t * (q + t * g / 2)};
+        return {a.w + t * (a.phi - t * (a.m * k2 + t * (a.v * k6 - t * (q * k24 + t * g * k120)))),
+                a.phi - t * (a.m + t * (a.v * k2 - t * (q * k6 + t * g * k24))),
+                a.m + t * (a.v - t * (q * k2 + t * g * k6)), a.v - t * (q + t * g * k2)};
     }
 };
 

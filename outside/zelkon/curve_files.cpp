@@ -36,7 +36,8 @@ std::vector<uint8_t> numberedCurve(const BeamSolution& s, const CurvePoint& larg
     PutInt16(out, static_cast<int16_t>(count));
     putCurve(out, kCurvePoints, L, scale, valueAt);
     putPoint(out, largest.position, largest.value, L, scale);
-    for (size_t p = 0; p < count; ++p) putPoint(out, points[p].position, points[p].value, L, scale);
+    for (size_t p = 0; p < count; ++p)
+        putPoint(out, points[p].position, points[p].value, L, scale);
     return out;
 }
 
@@ -55,7 +56,8 @@ std::vector<uint8_t> MomentCurveFile(const BeamSolution& s, const statics::BeamE
 }
 
 std::vector<uint8_t> DeflectionCurveFile(const BeamSolution& s, const statics::BeamExtremes& e) {
-    return numberedCurve(s, e.largestDeflection, e.deflectionExtremes, [&](double d) { return s.deflection(d); });
+    return numberedCurve(s, e.largestDeflection, e.deflectionExtremes,
+                         [&](double d) { return s.deflection(d); });
 }
 
 } // namespace kovalt::zelkon

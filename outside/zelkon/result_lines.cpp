@@ -14,9 +14,15 @@ namespace {
 using statics::BeamSolution;
 using statics::CurvePoint;
 
-std::string number(double value) { return Str(RoundDecimal(value, kDigits)); }
-std::string kilonewton(double newton) { return number(newton * kKilonewtonPerNewton); }
-std::string newtonMetre(double newtonMillimetre) { return number(newtonMillimetre * kNewtonMetrePerNewtonMillimetre); }
+std::string number(double value) {
+    return Str(RoundDecimal(value, kDigits));
+}
+std::string kilonewton(double newton) {
+    return number(newton * kKilonewtonPerNewton);
+}
+std::string newtonMetre(double newtonMillimetre) {
+    return number(newtonMillimetre * kNewtonMetrePerNewtonMillimetre);
+}
 
 struct BearingRow {
     double moment; ///< [N·mm]
@@ -31,8 +37,10 @@ std::vector<BearingRow> bearingRows(const ZelkonInput& input, const BeamSolution
     if (input.beam.leftClamped) rows.push_back({s.leftClampMoment(), s.leftClampForce(), s.length()});
     std::vector<size_t> order(supports.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return supports[a] > supports[b]; });
-    for (size_t i : order) rows.push_back({s.moment(supports[i]), s.supportForces()[i], supports[i]});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return supports[a] > supports[b]; });
+    for (size_t i : order)
+        rows.push_back({s.moment(supports[i]), s.supportForces()[i], supports[i]});
     if (input.beam.rightClamped) rows.push_back({s.rightClampMoment(), s.rightClampForce(), 0.0});
     return rows;
 }

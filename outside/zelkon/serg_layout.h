@@ -22,29 +22,53 @@ inline constexpr double kKilonewtonPerNewton = 0.001;
 inline constexpr double kNewtonMetrePerNewtonMillimetre = 0.001;
 
 inline constexpr int kEvalPoints = 3; ///< k = 0, 1, 2 for dx1, dx2, dx3
-constexpr int EvalShearLine(int k) { return 2 * k; }             ///< shear at dx [kN]
-constexpr int EvalShearPositionLine(int k) { return 2 * k + 1; } ///< dx [mm]
-inline constexpr int kLargestShearLine = 6;                      ///< Fqmax [kN]
-inline constexpr int kLargestShearPositionLine = 7;              ///< its d [mm]
+constexpr int EvalShearLine(int k) {
+    return 2 * k;
+} ///< shear at dx [kN]
+constexpr int EvalShearPositionLine(int k) {
+    return 2 * k + 1;
+} ///< dx [mm]
+inline constexpr int kLargestShearLine = 6;         ///< Fqmax [kN]
+inline constexpr int kLargestShearPositionLine = 7; ///< its d [mm]
 
 /// Bearing rows r = 0..11 (letters A..L): the left clamp, the supports from left to right, the
 /// right clamp.
 inline constexpr int kBearingRows = 12;
-constexpr int BearingMomentLine(int r) { return 8 + 3 * r; }    ///< bending moment there [Nm]
-constexpr int BearingForceLine(int r) { return 9 + 3 * r; }     ///< support force [kN]
-constexpr int BearingPositionLine(int r) { return 10 + 3 * r; } ///< d [mm]
+constexpr int BearingMomentLine(int r) {
+    return 8 + 3 * r;
+} ///< bending moment there [Nm]
+constexpr int BearingForceLine(int r) {
+    return 9 + 3 * r;
+} ///< support force [kN]
+constexpr int BearingPositionLine(int r) {
+    return 10 + 3 * r;
+} ///< d [mm]
 
-constexpr int EvalMomentLine(int k) { return 50 + 3 * k; }     ///< moment at dx [Nm]
-constexpr int EvalDeflectionLine(int k) { return 51 + 3 * k; } ///< deflection at dx [mm]
-constexpr int EvalPositionLine(int k) { return 52 + 3 * k; }   ///< dx [mm]
+constexpr int EvalMomentLine(int k) {
+    return 50 + 3 * k;
+} ///< moment at dx [Nm]
+constexpr int EvalDeflectionLine(int k) {
+    return 51 + 3 * k;
+} ///< deflection at dx [mm]
+constexpr int EvalPositionLine(int k) {
+    return 52 + 3 * k;
+} ///< dx [mm]
 
 /// Extreme rows p = 1..12: the local extremes of moment and deflection, each list from the left
 /// end; at most 12 of each, the largest in magnitude when there are more.
 inline constexpr int kExtremeRows = 12;
-constexpr int ExtremeMomentLine(int p) { return 55 + 4 * p; }             ///< [Nm]
-constexpr int ExtremeMomentPositionLine(int p) { return 56 + 4 * p; }     ///< d [mm]
-constexpr int ExtremeDeflectionLine(int p) { return 57 + 4 * p; }         ///< [mm]
-constexpr int ExtremeDeflectionPositionLine(int p) { return 58 + 4 * p; } ///< d [mm]
+constexpr int ExtremeMomentLine(int p) {
+    return 55 + 4 * p;
+} ///< [Nm]
+constexpr int ExtremeMomentPositionLine(int p) {
+    return 56 + 4 * p;
+} ///< d [mm]
+constexpr int ExtremeDeflectionLine(int p) {
+    return 57 + 4 * p;
+} ///< [mm]
+constexpr int ExtremeDeflectionPositionLine(int p) {
+    return 58 + 4 * p;
+} ///< d [mm]
 
 inline constexpr int kLargestDeflectionLine = 111;         ///< fmax [mm]
 inline constexpr int kLargestDeflectionPositionLine = 112; ///< its d [mm]

@@ -13,7 +13,8 @@ namespace kovalt::zelkon {
 bool CalculateUniaxialBeam() {
     solver::DeleteOutputs({kResultFile, kShearCurveFile, kMomentCurveFile, kDeflectionCurveFile});
     beam::BeamDataRecord record;
-    if (beam::ReadBeamData(ResolveInFolder("", kBeamDataFile), record) != beam::BeamDataStatus::Ok) return false;
+    if (beam::ReadBeamData(ResolveInFolder("", kBeamDataFile), record) != beam::BeamDataStatus::Ok)
+        return false;
     ZelkonInput input;
     if (!InputFromRecord(record, input)) return false;
     const statics::BeamSolution solution = statics::SolveBeam(input.beam);

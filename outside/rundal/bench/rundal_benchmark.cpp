@@ -15,7 +15,8 @@ kovalt::rundal::testing::AxisInput fullAxis() {
     in.length = 9000, in.momentOfInertia = 5790;
     in.supports = {9000, 6100, 2500, 0};
     in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
-    for (int i = 0; i < 6; ++i) in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
+    for (int i = 0; i < 6; ++i)
+        in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
     return in;
 }
 

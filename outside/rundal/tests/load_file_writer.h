@@ -36,8 +36,10 @@ inline std::vector<std::string> LoadFileLines(const AxisInput& in) {
                                    Str(in.momentOfInertia)};
     std::vector<statics::PointLoad> slots;
     for (const auto& l : in.lineLoads)
-        for (const auto& p : Slices(l)) slots.push_back(p);
-    for (const auto& p : in.pointLoads) slots.push_back(p);
+        for (const auto& p : Slices(l))
+            slots.push_back(p);
+    for (const auto& p : in.pointLoads)
+        slots.push_back(p);
     slots.resize(kLoadSlots);
     for (const auto& p : slots) {
         lines.push_back(Str(p.force));

@@ -1,9 +1,9 @@
 // CALCS of librundal in a folder of its own: the three result files of an axis, their agreement
 // with the exact solution of the line loads that zwilar cuts into point loads, and refusals.
-#include "load_file_writer.h"
 #include "common/core/binary.h"
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
+#include "load_file_writer.h"
 #include "outside/rundal/biaxial_results.h"
 #include "outside/rundal/rundal_calcs.h"
 #include "outside/statics/beam_extremes.h"
@@ -35,12 +35,13 @@ AxisInput overhangingBeam() {
 }
 
 statics::BeamModel exactBeam(const AxisInput& in) {
-    return {in.length, in.elasticModulus * in.momentOfInertia * 1e4, false, false, in.supports, in.pointLoads,
-            in.lineLoads};
+    return {
+        in.length,   in.elasticModulus * in.momentOfInertia * 1e4, false, false, in.supports, in.pointLoads,
+        in.lineLoads};
 }
 
 class RundalCalcs : public ::testing::Test {
-protected:
+  protected:
     void writeLoadFile(const std::vector<std::string>& lines) {
         ASSERT_TRUE(WriteTextLinesAtomic(folder.file(kSolverLoadFile), lines));
     }
@@ -48,11 +49,13 @@ protected:
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(ReadBytes(folder.file(name), bytes));
         std::vector<double> out;
-        for (size_t i = 0; i + 8 <= bytes.size(); i += 8) out.push_back(GetDouble(&bytes[i]));
+        for (size_t i = 0; i + 8 <= bytes.size(); i += 8)
+            out.push_back(GetDouble(&bytes[i]));
         return out;
     }
     bool anyResultFile(int axis) {
-        for (const auto& name : {SupportForceFileName(axis), MomentCurveFileName(axis), DeflectionCurveFileName(axis)})
+        for (const auto& name :
+             {SupportForceFileName(axis), MomentCurveFileName(axis), DeflectionCurveFileName(axis)})
             if (FileExists(folder.file(name))) return true;
         return false;
     }
@@ -61,7 +64,8 @@ protected:
 
 /// Compares the result files of axis 0 with the exact solution of a beam: moments, deflections and
 /// support forces within the given share of their largest value.
-void expectAgreesWith(const TempFolder& folder, const AxisInput& in, const statics::BeamModel& beam, double share) {
+void expectAgreesWith(const TempFolder& folder, const AxisInput& in, const statics::BeamModel& beam,
+                      double share) {
     const statics::BeamSolution exact = statics::SolveBeam(beam);
     const statics::BeamExtremes e = statics::FindExtremes(exact);
     std::vector<uint8_t> mbBytes, biegeBytes;
@@ -104,7 +108,8 @@ TEST_F(RundalCalcs, ResultFilesHoldTheSolutionOfTheLoadFileInItsOrder) {
     statics::BeamModel asCut = exactBeam(in);
     asCut.lineLoads.clear();
     for (const auto& l : in.lineLoads)
-        for (const auto& p : testing::Slices(l)) asCut.pointLoads.push_back(p);
+        for (const auto& p : testing::Slices(l))
+            asCut.pointLoads.push_back(p);
     expectAgreesWith(folder, in, asCut, kFileTolerance);
 }
 
@@ -131,7 +136,8 @@ TEST_F(RundalCalcs, WithoutStiffnessTheDeflectionFileHoldsZeros) {
     ASSERT_TRUE(CalculateBiaxialAxis());
     const auto biege = doubles("biege0.tmp");
     ASSERT_EQ(biege.size(), static_cast<size_t>(kSamples));
-    for (double w : biege) ASSERT_EQ(w, 0.0);
+    for (double w : biege)
+        ASSERT_EQ(w, 0.0);
     EXPECT_NE(doubles("mb0.tmp")[2 * 5000], 0.0);
 }
 
@@ -157,11 +163,13 @@ constexpr size_t kFirstSupportLine = 4 + 2 * kLoadSlots; // index of the first s
 INSTANTIATE_TEST_SUITE_P(
     LoadFiles, RundalRefusals,
     ::testing::Values(
-        Spoil{"OneSupport", [](auto& l) { l[kFirstSupportLine + 3] = " 0", l[kFirstSupportLine + 5] = " 0"; }},
+        Spoil{"OneSupport",
+              [](auto& l) { l[kFirstSupportLine + 3] = " 0", l[kFirstSupportLine + 5] = " 0"; }},
         Spoil{"TwoCoincidentSupportsOnly",
-              [](auto& l) { l[kFirstSupportLine + 2] = l[kFirstSupportLine], l[kFirstSupportLine + 5] = " 0"; }},
-        Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }},
-        Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }},
+              [](auto& l) {
+                  l[kFirstSupportLine + 2] = l[kFirstSupportLine], l[kFirstSupportLine + 5] = " 0";
+              }},
+        Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }}, Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }},
         Spoil{"BeyondTheRangeOfADouble", [](auto& l) { l[5] = " 1E+400"; }},
         Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }},
         Spoil{"ShortFile", [](auto& l) { l.resize(3000); }},

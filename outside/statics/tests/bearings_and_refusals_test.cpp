@@ -33,21 +33,26 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Beams, Refusals,
-    ::testing::Values(RefusalCase{"OneSupportNoClamp", {L, EI, false, false, {2000}, {{P, 1000}}, {}}, Refusal::Mechanism},
-                      RefusalCase{"NoBearingAtAll", {L, EI, false, false, {}, {{P, 1000}}, {}}, Refusal::Mechanism},
-                      RefusalCase{"TwoCoincidentSupports", {L, EI, false, false, {2000, 2000}, {{P, 1000}}, {}},
-                                  Refusal::Mechanism},
-                      RefusalCase{"NotANumberForce", {L, EI, false, false, {0, L}, {{kNaN, 1000}}, {}}, Refusal::NotFinite},
-                      RefusalCase{"InfiniteLineLoad", {L, EI, false, false, {0, L}, {}, {{kInf, 1, 100, 0}}},
-                                  Refusal::NotFinite},
-                      RefusalCase{"InfiniteStiffness", {L, kInf, false, false, {0, L}, {{P, 1000}}, {}}, Refusal::NotFinite},
-                      RefusalCase{"ZeroLength", {0, EI, true, false, {}, {{P, 0}}, {}}, Refusal::BadLength},
-                      RefusalCase{"NegativeStiffness", {L, -EI, true, false, {}, {{P, 0}}, {}}, Refusal::NegativeStiffness},
-                      RefusalCase{"SupportBeyondTheLeftEnd", {L, EI, false, false, {0, L + 1}, {{P, 0}}, {}},
-                                  Refusal::OutsideBeam},
-                      RefusalCase{"PointLoadBeforeTheRightEnd", {L, EI, true, false, {}, {{P, -1}}, {}}, Refusal::OutsideBeam},
-                      RefusalCase{"LineLoadReachingBeyondTheBeam", {L, EI, true, false, {}, {}, {{q, q, 1001, 4000}}},
-                                  Refusal::OutsideBeam}),
+    ::testing::Values(
+        RefusalCase{"OneSupportNoClamp", {L, EI, false, false, {2000}, {{P, 1000}}, {}}, Refusal::Mechanism},
+        RefusalCase{"NoBearingAtAll", {L, EI, false, false, {}, {{P, 1000}}, {}}, Refusal::Mechanism},
+        RefusalCase{"TwoCoincidentSupports",
+                    {L, EI, false, false, {2000, 2000}, {{P, 1000}}, {}},
+                    Refusal::Mechanism},
+        RefusalCase{"NotANumberForce", {L, EI, false, false, {0, L}, {{kNaN, 1000}}, {}}, Refusal::NotFinite},
+        RefusalCase{
+            "InfiniteLineLoad", {L, EI, false, false, {0, L}, {}, {{kInf, 1, 100, 0}}}, Refusal::NotFinite},
+        RefusalCase{
+            "InfiniteStiffness", {L, kInf, false, false, {0, L}, {{P, 1000}}, {}}, Refusal::NotFinite},
+        RefusalCase{"ZeroLength", {0, EI, true, false, {}, {{P, 0}}, {}}, Refusal::BadLength},
+        RefusalCase{"NegativeStiffness", {L, -EI, true, false, {}, {{P, 0}}, {}}, Refusal::NegativeStiffness},
+        RefusalCase{
+            "SupportBeyondTheLeftEnd", {L, EI, false, false, {0, L + 1}, {{P, 0}}, {}}, Refusal::OutsideBeam},
+        RefusalCase{
+            "PointLoadBeforeTheRightEnd", {L, EI, true, false, {}, {{P, -1}}, {}}, Refusal::OutsideBeam},
+        RefusalCase{"LineLoadReachingBeyondTheBeam",
+                    {L, EI, true, false, {}, {}, {{q, q, 1001, 4000}}},
+                    Refusal::OutsideBeam}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CoincidentBearings, SupportsOnOnePlaceShareTheirReaction) {

@@ -39,7 +39,9 @@ double loadIntegral(const Trapezoid& t, double s, int k) {
     return (e - t.sLow) / 6 * (f(t.sLow) + 4 * f(0.5 * (t.sLow + e)) + f(e));
 }
 
-double pick(std::mt19937_64& rng, double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+double pick(std::mt19937_64& rng, double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+}
 
 BeamModel randomBeam(std::mt19937_64& rng) {
     BeamModel b;
@@ -57,11 +59,16 @@ BeamModel randomBeam(std::mt19937_64& rng) {
         std::sort(s.begin(), s.end());
         return std::unique(s.begin(), s.end()) - s.begin();
     };
-    while (!b.leftClamped && !b.rightClamped && distinct() < 2) b.supports.push_back(pick(rng, 0, b.length));
+    while (!b.leftClamped && !b.rightClamped && distinct() < 2)
+        b.supports.push_back(pick(rng, 0, b.length));
     const int points = static_cast<int>(pick(rng, 0, 7));
     for (int i = 0; i < points; ++i) {
-        const bool onSupport = !b.supports.empty() && pick(rng, 0, 1) < 0.2;
-        b.pointLoads.push_back({pick(rng, -20000, 20000), onSupport ? b.supports[0] : pick(rng, 0, b.length)});
+        const double r = pick(rng, 0, 1);
+        const double d = r < 0.2 && !b.supports.empty() ? b.supports[0]
+                         : r < 0.25                     ? 0
+                         : r < 0.3                      ? b.length
+                                                        : pick(rng, 0, b.length);
+        b.pointLoads.push_back({pick(rng, -20000, 20000), d});
     }
     const int lines = static_cast<int>(pick(rng, points == 0 ? 1 : 0, 5));
     for (int i = 0; i < lines; ++i) {
@@ -73,7 +80,7 @@ BeamModel randomBeam(std::mt19937_64& rng) {
 }
 
 class RandomBeams : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         std::mt19937_64 rng(20240611);
         for (int i = 0; i < kBeams; ++i) {
@@ -83,17 +90,22 @@ protected:
     }
     static double loadScale(const BeamModel& b) {
         double sum = 0;
-        for (const auto& p : b.pointLoads) sum += std::fabs(p.force);
-        for (const auto& l : b.lineLoads) sum += 0.5 * (std::fabs(l.q1) + std::fabs(l.q2)) * l.length;
+        for (const auto& p : b.pointLoads)
+            sum += std::fabs(p.force);
+        for (const auto& l : b.lineLoads)
+            sum += 0.5 * (std::fabs(l.q1) + std::fabs(l.q2)) * l.length;
         return sum;
     }
     /// Bending moment at s from the equilibrium of the part left of the cut [N·mm].
     static double cutMoment(const BeamModel& b, const BeamSolution& sol, double s) {
         const double L = b.length;
         double m = sol.leftClampMoment() + sol.leftClampForce() * s;
-        for (size_t i = 0; i < b.supports.size(); ++i) m += sol.supportForces()[i] * std::max(0.0, s - (L - b.supports[i]));
-        for (const auto& p : b.pointLoads) m -= p.force * std::max(0.0, s - (L - p.position));
-        for (const auto& l : b.lineLoads) m -= loadIntegral(trapezoidOf(l, L), s, 1);
+        for (size_t i = 0; i < b.supports.size(); ++i)
+            m += sol.supportForces()[i] * std::max(0.0, s - (L - b.supports[i]));
+        for (const auto& p : b.pointLoads)
+            m -= p.force * std::max(0.0, s - (L - p.position));
+        for (const auto& l : b.lineLoads)
+            m -= loadIntegral(trapezoidOf(l, L), s, 1);
         return m;
     }
     static std::vector<BeamModel> beams_;
@@ -105,9 +117,9 @@ std::vector<BeamSolution> RandomBeams::solutions_;
 TEST_F(RandomBeams, AreSolved) {
     for (int i = 0; i < kBeams; ++i) {
         const BeamModel& b = beams_[i];
-        EXPECT_TRUE(solutions_[i].solved()) << "beam " << i << ": " << RefusalText(solutions_[i].refusal()) << " L "
-                                            << b.length << " clamps " << b.leftClamped << b.rightClamped
-                                            << " supports " << ::testing::PrintToString(b.supports);
+        EXPECT_TRUE(solutions_[i].solved())
+            << "beam " << i << ": " << RefusalText(solutions_[i].refusal()) << " L " << b.length << " clamps "
+            << b.leftClamped << b.rightClamped << " supports " << ::testing::PrintToString(b.supports);
     }
 }
 
@@ -122,7 +134,8 @@ TEST_F(RandomBeams, ForcesAndMomentsAreInEquilibrium) {
             force += s.supportForces()[k];
             moment += s.supportForces()[k] * b.supports[k];
         }
-        for (const auto& p : b.pointLoads) force -= p.force, moment -= p.force * p.position;
+        for (const auto& p : b.pointLoads)
+            force -= p.force, moment -= p.force * p.position;
         for (const auto& l : b.lineLoads) {
             const Trapezoid t = trapezoidOf(l, L);
             force -= loadIntegral(t, L, 0);
@@ -139,7 +152,8 @@ TEST_F(RandomBeams, SupportsDoNotDeflectAndClampsDoNotTurn) {
         const BeamModel& b = beams_[i];
         const BeamSolution& s = solutions_[i];
         const double L = b.length, scale = s.forceScale() / b.stiffness;
-        for (double d : b.supports) EXPECT_NEAR(s.deflection(d), 0, kSelfCheckTolerance * scale * L * L * L) << i;
+        for (double d : b.supports)
+            EXPECT_NEAR(s.deflection(d), 0, kSelfCheckTolerance * scale * L * L * L) << i;
         if (b.leftClamped) {
             EXPECT_NEAR(s.deflection(L), 0, kSelfCheckTolerance * scale * L * L * L) << i;
             EXPECT_NEAR(s.slope(L), 0, kSelfCheckTolerance * scale * L * L) << i;
@@ -202,8 +216,10 @@ TEST_F(RandomBeams, CurvatureMatchesTheMoment) {
         const double L = b.length, h = 1e-4 * L;
         for (int n = 0; n < 10; ++n) {
             const double d = pick(rng, h, L - h);
-            const double curvature = (sol.deflection(d - h) - 2 * sol.deflection(d) + sol.deflection(d + h)) / (h * h);
-            EXPECT_NEAR(b.stiffness * curvature, -sol.moment(d), kDifferenceTolerance * sol.forceScale() * L) << i;
+            const double curvature =
+                (sol.deflection(d - h) - 2 * sol.deflection(d) + sol.deflection(d + h)) / (h * h);
+            EXPECT_NEAR(b.stiffness * curvature, -sol.moment(d), kDifferenceTolerance * sol.forceScale() * L)
+                << i;
         }
     }
 }
@@ -228,13 +244,16 @@ TEST_F(RandomBeams, ExtremesAreLocalExtremesAndTheLargestIsLargest) {
         const double tolW = kSelfCheckTolerance * sol.forceScale() * L * L * L / sol.stiffness();
         auto moment = [&](double d) { return sol.moment(d); };
         auto deflection = [&](double d) { return sol.deflection(d); };
-        for (const CurvePoint& p : e.momentExtremes) expectLocalExtreme(moment, p, L, tolM);
-        for (const CurvePoint& p : e.deflectionExtremes) expectLocalExtreme(deflection, p, L, tolW);
+        for (const CurvePoint& p : e.momentExtremes)
+            expectLocalExtreme(moment, p, L, tolM);
+        for (const CurvePoint& p : e.deflectionExtremes)
+            expectLocalExtreme(deflection, p, L, tolW);
         for (int n = 0; n <= 2000; ++n) {
             const double d = L * n / 2000;
             EXPECT_GE(std::fabs(e.largestMoment.value) + tolM, std::fabs(sol.moment(d)));
             EXPECT_GE(std::fabs(e.largestDeflection.value) + tolW, std::fabs(sol.deflection(d)));
-            EXPECT_GE(std::fabs(e.largestShear.value) + kSelfCheckTolerance * sol.forceScale(), std::fabs(sol.shear(d)));
+            EXPECT_GE(std::fabs(e.largestShear.value) + kSelfCheckTolerance * sol.forceScale(),
+                      std::fabs(sol.shear(d)));
         }
     }
 }

@@ -38,7 +38,8 @@ void ExpectMatchesTable(const TextbookCase& c) {
         expectClose(s.deflection(at.d), at.value, W, "deflection at d = " + std::to_string(at.d));
     const BeamExtremes e = FindExtremes(s);
     if (c.largestMoment) expectPoint(e.largestMoment, *c.largestMoment, L, M, "largest moment");
-    if (c.largestDeflection) expectPoint(e.largestDeflection, *c.largestDeflection, L, W, "largest deflection");
+    if (c.largestDeflection)
+        expectPoint(e.largestDeflection, *c.largestDeflection, L, W, "largest deflection");
     if (c.largestShear) expectPoint(e.largestShear, *c.largestShear, L, F, "largest shear");
 }
 

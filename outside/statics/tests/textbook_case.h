@@ -26,7 +26,7 @@ struct TextbookCase {
     std::string name;
     std::string source; ///< book, table, case
     BeamModel beam;
-    double forceUnit;   ///< P or q·L of the case [N]: the scale of its forces
+    double forceUnit;                  ///< P or q·L of the case [N]: the scale of its forces
     std::vector<double> supportForces; ///< [N], input order
     double leftClampForce = 0, leftClampMoment = 0, rightClampForce = 0, rightClampMoment = 0;
     std::vector<At> moments;     ///< [N·mm]
@@ -36,7 +36,9 @@ struct TextbookCase {
     std::optional<CurvePoint> largestShear;
 };
 
-inline void PrintTo(const TextbookCase& c, std::ostream* os) { *os << c.name << " (" << c.source << ")"; }
+inline void PrintTo(const TextbookCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.source << ")";
+}
 
 /// Checks every value the case gives against the solver.
 void ExpectMatchesTable(const TextbookCase& c);

@@ -15,13 +15,15 @@ kovalt::beam::BeamDataRecord largestBeam() {
     r.leftClamped = 1, r.rightClamped = 1;
     r.evalX = {1000, 5000, 9000};
     r.evalGiven = {1, 1, 1};
-    for (size_t i = 0; i < 10; ++i) r.supports[i] = 600 + 1000.0 * static_cast<double>((i * 7) % 10) + 37 * i;
+    for (size_t i = 0; i < 10; ++i)
+        r.supports[i] = 600 + 1000.0 * static_cast<double>((i * 7) % 10) + 37 * i;
     for (size_t i = 0; i < 14; ++i) {
         r.pointLoads[2 * i] = (i % 3 == 0 ? -1 : 1) * 2000.0 * static_cast<double>(i + 1);
         r.pointLoads[2 * i + 1] = 400 + 800.0 * static_cast<double>(i);
     }
     for (size_t i = 0; i < 9; ++i) {
-        r.lineLoads[4 * i] = 2 + static_cast<double>(i), r.lineLoads[4 * i + 1] = 5 - 0.5 * static_cast<double>(i);
+        r.lineLoads[4 * i] = 2 + static_cast<double>(i),
+                        r.lineLoads[4 * i + 1] = 5 - 0.5 * static_cast<double>(i);
         r.lineLoads[4 * i + 2] = 1500, r.lineLoads[4 * i + 3] = 1200.0 * static_cast<double>(i);
     }
     return r;

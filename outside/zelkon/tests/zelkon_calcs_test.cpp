@@ -24,7 +24,9 @@ using beam::BeamDataRecord;
 constexpr double L = 6000, E = 210000, I = 8356, P = 10000;
 const double EI = E * I * 1e4;
 
-std::string rounded(double v) { return Str(RoundDecimal(v, kDigits)); }
+std::string rounded(double v) {
+    return Str(RoundDecimal(v, kDigits));
+}
 
 /// A simply supported beam with a central point load; dx1 at the load, dx2 at a quarter.
 BeamDataRecord centralLoad() {
@@ -42,20 +44,22 @@ BeamDataRecord largestBeam() {
     BeamDataRecord r;
     r.length = 12000, r.elasticModulus = E, r.momentOfInertia = I;
     r.leftClamped = 1, r.rightClamped = 1;
-    for (size_t i = 0; i < 10; ++i) r.supports[i] = 600 + 1000.0 * static_cast<double>((i * 7) % 10) + 37 * i;
+    for (size_t i = 0; i < 10; ++i)
+        r.supports[i] = 600 + 1000.0 * static_cast<double>((i * 7) % 10) + 37 * i;
     for (size_t i = 0; i < 14; ++i) {
         r.pointLoads[2 * i] = (i % 3 == 0 ? -1 : 1) * 2000.0 * static_cast<double>(i + 1);
         r.pointLoads[2 * i + 1] = 400 + 800.0 * static_cast<double>(i);
     }
     for (size_t i = 0; i < 9; ++i) {
-        r.lineLoads[4 * i] = 2 + static_cast<double>(i), r.lineLoads[4 * i + 1] = 5 - 0.5 * static_cast<double>(i);
+        r.lineLoads[4 * i] = 2 + static_cast<double>(i),
+                        r.lineLoads[4 * i + 1] = 5 - 0.5 * static_cast<double>(i);
         r.lineLoads[4 * i + 2] = 1500, r.lineLoads[4 * i + 3] = 1200.0 * static_cast<double>(i);
     }
     return r;
 }
 
 class ZelkonCalcs : public ::testing::Test {
-protected:
+  protected:
     bool calculate(const BeamDataRecord& r) {
         EXPECT_TRUE(beam::WriteBeamData(folder.file(kBeamDataFile), r));
         return CalculateUniaxialBeam();
@@ -69,7 +73,8 @@ protected:
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(ReadBytes(folder.file(name), bytes));
         std::vector<int16_t> out;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2) out.push_back(GetInt16(&bytes[i]));
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            out.push_back(GetInt16(&bytes[i]));
         return out;
     }
     bool anyResultFile() {
@@ -86,12 +91,20 @@ TEST_F(ZelkonCalcs, ResultLinesFitTheCaptions) {
     ASSERT_EQ(lines.size(), 116u);
     const std::string f = rounded(P * L * L * L / (48 * EI));
     const std::vector<std::pair<int, std::string>> expected{
-        {0, " 5"}, {1, " 3000"}, {2, "-5"}, {3, " 1500"}, {4, ""}, {5, ""}, {6, " 5"}, {7, " 6000"},
-        {8, " 0"}, {9, " 5"}, {10, " 6000"}, {11, " 0"}, {12, " 5"}, {13, " 0"}, {14, ""}, {43, ""},
-        {50, " 15000"}, {51, f}, {52, " 3000"}, {53, " 7500"}, {54, rounded(11 * P * L * L * L / (768 * EI))},
-        {55, " 1500"}, {56, ""}, {57, ""}, {58, ""}, {59, " 15000"}, {60, " 3000"}, {61, f}, {62, " 3000"},
-        {63, ""}, {65, ""}, {111, f}, {112, " 3000"}, {113, " 15000"}, {114, " 3000"}, {115, ""}};
-    for (const auto& [line, text] : expected) EXPECT_EQ(lines[line], text) << "line " << line;
+        {0, " 5"},       {1, " 3000"},   {2, "-5"},
+        {3, " 1500"},    {4, ""},        {5, ""},
+        {6, " 5"},       {7, " 6000"},   {8, " 0"},
+        {9, " 5"},       {10, " 6000"},  {11, " 0"},
+        {12, " 5"},      {13, " 0"},     {14, ""},
+        {43, ""},        {50, " 15000"}, {51, f},
+        {52, " 3000"},   {53, " 7500"},  {54, rounded(11 * P * L * L * L / (768 * EI))},
+        {55, " 1500"},   {56, ""},       {57, ""},
+        {58, ""},        {59, " 15000"}, {60, " 3000"},
+        {61, f},         {62, " 3000"},  {63, ""},
+        {65, ""},        {111, f},       {112, " 3000"},
+        {113, " 15000"}, {114, " 3000"}, {115, ""}};
+    for (const auto& [line, text] : expected)
+        EXPECT_EQ(lines[line], text) << "line " << line;
     EXPECT_DOUBLE_EQ(Val(lines[kLargestDeflectionLine]), RoundDecimal(P * L * L * L / (48 * EI), kDigits));
 }
 
@@ -100,7 +113,8 @@ TEST_F(ZelkonCalcs, FileEndsEveryLineWithCrLfAndLeavesTheBeamDataFile) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadBytes(folder.file(kResultFile), bytes));
     size_t crlf = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); ++i) crlf += bytes[i] == '\r' && bytes[i + 1] == '\n';
+    for (size_t i = 0; i + 1 < bytes.size(); ++i)
+        crlf += bytes[i] == '\r' && bytes[i + 1] == '\n';
     EXPECT_EQ(crlf, 116u);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 116);
     EXPECT_TRUE(FileExists(folder.file(kBeamDataFile)));
@@ -127,7 +141,8 @@ TEST_F(ZelkonCalcs, LargestBeamFillsEveryBearingRowAndKeepsTwelveExtremes) {
     }
     for (int p = 1; p <= simd[0]; ++p)
         EXPECT_NEAR(simd[1005 + 2 * p], CurveX(Val(lines[ExtremeDeflectionPositionLine(p)]), 12000), 1);
-    for (int p = simd[0] + 1; p <= kExtremeRows; ++p) EXPECT_EQ(lines[ExtremeDeflectionLine(p)], "");
+    for (int p = simd[0] + 1; p <= kExtremeRows; ++p)
+        EXPECT_EQ(lines[ExtremeDeflectionLine(p)], "");
 }
 
 TEST_F(ZelkonCalcs, EveryCoordinateLiesInsideTheDiagramFrameAfterTheReadersShift) {
@@ -165,13 +180,15 @@ TEST_F(ZelkonCalcs, WithoutStiffnessForcesStayAndDeflectionsAreEmpty) {
     const auto lines = resultLines();
     EXPECT_EQ(lines[BearingForceLine(0)], " 5");
     EXPECT_EQ(lines[kLargestMomentLine], " 15000");
-    for (int line : {EvalDeflectionLine(0), EvalDeflectionLine(1), ExtremeDeflectionLine(1),
-                     ExtremeDeflectionPositionLine(1), kLargestDeflectionLine, kLargestDeflectionPositionLine})
+    for (int line :
+         {EvalDeflectionLine(0), EvalDeflectionLine(1), ExtremeDeflectionLine(1),
+          ExtremeDeflectionPositionLine(1), kLargestDeflectionLine, kLargestDeflectionPositionLine})
         EXPECT_EQ(lines[line], "") << "line " << line;
     const auto simd = words(kDeflectionCurveFile);
     ASSERT_EQ(simd.size(), 1007u);
     EXPECT_EQ(simd[0], 0);
-    for (size_t i = 2; i < simd.size(); i += 2) EXPECT_EQ(simd[i], kZeroLineY);
+    for (size_t i = 2; i < simd.size(); i += 2)
+        EXPECT_EQ(simd[i], kZeroLineY);
 }
 
 struct Refusal {
@@ -191,14 +208,15 @@ TEST_P(ZelkonRefusals, LeaveNoResultFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beams, ZelkonRefusals,
-    ::testing::Values(Refusal{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
-                      Refusal{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
-                      Refusal{"NotANumberInALoad",
-                              [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
-                      Refusal{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
-                      Refusal{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
-                      Refusal{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
-                      Refusal{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
+    ::testing::Values(
+        Refusal{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
+        Refusal{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
+        Refusal{"NotANumberInALoad",
+                [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
+        Refusal{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
+        Refusal{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
+        Refusal{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
+        Refusal{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZelkonCalcs, MissingBeamDataFileLeavesNoResultFile) {
