@@ -1,5 +1,6 @@
 // librundal's CALCS: the solver of one axis of the biaxial beam.
 #include "rundal_calcs.h"
+#include "solver_files.h"
 
 #include <cstdint>
 
@@ -7,9 +8,5 @@
 /// none were (the caller finds them missing). The flag is not used: the file names its axis.
 extern "C" __attribute__((visibility("default"))) int16_t CALCS(int16_t flag) {
     (void)flag;
-    try {
-        return kovalt::rundal::CalculateBiaxialAxis() ? 0 : 1;
-    } catch (...) { // nothing may cross the C boundary; no result file was written
-        return 1;
-    }
+    return kovalt::solver::CalcsStatus(kovalt::rundal::CalculateBiaxialAxis);
 }

@@ -72,4 +72,12 @@ bool WriteAllOrNone(const std::vector<OutputFile>& files) {
     return true;
 }
 
+int16_t CalcsStatus(bool (*calculate)()) noexcept {
+    try {
+        return calculate() ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
 } // namespace kovalt::solver

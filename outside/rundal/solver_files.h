@@ -24,4 +24,8 @@ void DeleteOutputs(const std::vector<std::string>& names);
 /// name matches ignoring case is replaced). False when anything failed; nothing is left then.
 bool WriteAllOrNone(const std::vector<OutputFile>& files);
 
+/// The result of CALCS for a calculation: 0 when it wrote its files, 1 when it did not, also when
+/// it threw (nothing may cross the C boundary of the library).
+int16_t CalcsStatus(bool (*calculate)()) noexcept;
+
 } // namespace kovalt::solver

@@ -1,4 +1,5 @@
 // libzelkon: CALCS, the solver of the uniaxial continuous beam.
+#include "outside/rundal/solver_files.h"
 #include "zelkon_calcs.h"
 
 #include <cstdint>
@@ -7,9 +8,5 @@
 /// 1 when none were (the caller finds them missing). The flag is not used.
 extern "C" __attribute__((visibility("default"))) int16_t CALCS(int16_t flag) {
     (void)flag;
-    try {
-        return kovalt::zelkon::CalculateUniaxialBeam() ? 0 : 1;
-    } catch (...) { // nothing may cross the C boundary; no result file was written
-        return 1;
-    }
+    return kovalt::solver::CalcsStatus(kovalt::zelkon::CalculateUniaxialBeam);
 }

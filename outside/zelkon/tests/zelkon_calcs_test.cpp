@@ -5,6 +5,7 @@
 #include "common/core/files.h"
 #include "common/core/number_form.h"
 #include "common/testing/temp_folder.h"
+#include "largest_beam.h"
 #include "outside/zelkon/beam_input.h"
 #include "outside/zelkon/serg_layout.h"
 #include "outside/zelkon/zelkon_calcs.h"
@@ -36,25 +37,6 @@ BeamDataRecord centralLoad() {
     r.evalGiven = {1, 1, 0};
     r.supports[0] = L, r.supports[1] = 0;
     r.pointLoads[0] = P, r.pointLoads[1] = L / 2;
-    return r;
-}
-
-/// The largest beam the input allows: two clamps, 10 supports, 14 point loads, 9 line loads.
-BeamDataRecord largestBeam() {
-    BeamDataRecord r;
-    r.length = 12000, r.elasticModulus = E, r.momentOfInertia = I;
-    r.leftClamped = 1, r.rightClamped = 1;
-    for (size_t i = 0; i < 10; ++i)
-        r.supports[i] = 600 + 1000.0 * static_cast<double>((i * 7) % 10) + 37 * i;
-    for (size_t i = 0; i < 14; ++i) {
-        r.pointLoads[2 * i] = (i % 3 == 0 ? -1 : 1) * 2000.0 * static_cast<double>(i + 1);
-        r.pointLoads[2 * i + 1] = 400 + 800.0 * static_cast<double>(i);
-    }
-    for (size_t i = 0; i < 9; ++i) {
-        r.lineLoads[4 * i] = 2 + static_cast<double>(i),
-                        r.lineLoads[4 * i + 1] = 5 - 0.5 * static_cast<double>(i);
-        r.lineLoads[4 * i + 2] = 1500, r.lineLoads[4 * i + 3] = 1200.0 * static_cast<double>(i);
-    }
     return r;
 }
 
@@ -121,7 +103,7 @@ TEST_F(ZelkonCalcs, FileEndsEveryLineWithCrLfAndLeavesTheBeamDataFile) {
 }
 
 TEST_F(ZelkonCalcs, LargestBeamFillsEveryBearingRowAndKeepsTwelveExtremes) {
-    ASSERT_TRUE(calculate(largestBeam()));
+    ASSERT_TRUE(calculate(testing::LargestBeam()));
     const auto lines = resultLines();
     EXPECT_EQ(lines[BearingPositionLine(0)], " 12000");
     EXPECT_EQ(lines[BearingPositionLine(11)], " 0");
@@ -146,7 +128,7 @@ TEST_F(ZelkonCalcs, LargestBeamFillsEveryBearingRowAndKeepsTwelveExtremes) {
 }
 
 TEST_F(ZelkonCalcs, EveryCoordinateLiesInsideTheDiagramFrameAfterTheReadersShift) {
-    for (const BeamDataRecord& r : {centralLoad(), largestBeam()}) {
+    for (const BeamDataRecord& r : {centralLoad(), testing::LargestBeam()}) {
         ASSERT_TRUE(calculate(r));
         for (const char* name : {kShearCurveFile, kMomentCurveFile, kDeflectionCurveFile}) {
             const auto w = words(name);
