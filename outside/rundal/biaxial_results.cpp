@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace kovalt::rundal {
 namespace {
@@ -54,9 +55,11 @@ CurveFiles SampleCurves(const statics::BeamSolution& solution) {
         const statics::Segment& seg = segments[k];
         const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
         const auto at = static_cast<size_t>(i);
+        const double w = solution.hasDeflection() ? state.w / ei : 0.0;
+        files.finite = files.finite && std::isfinite(state.m) && std::isfinite(w);
         storeDouble(&files.moments[16 * at], state.m);
         storeDouble(&files.moments[16 * at + 8], d);
-        storeDouble(&files.deflections[8 * at], solution.hasDeflection() ? state.w / ei : 0.0);
+        storeDouble(&files.deflections[8 * at], w);
     }
     return files;
 }

@@ -27,6 +27,8 @@ struct CurveFiles {
     std::vector<uint8_t> moments;
     /// Little-endian doubles: the deflection [mm] of each sample; 0 throughout without E·I.
     std::vector<uint8_t> deflections;
+    /// False when a value left the range of numbers (the files must not be written then).
+    bool finite = true;
 };
 
 /// Both curve files in one pass along the beam.

@@ -22,6 +22,7 @@ bool CalculateBiaxialAxis() {
     const statics::BeamSolution solution = statics::SolveBeam(beam);
     if (!solution.solved()) return false;
     CurveFiles curves = SampleCurves(solution);
+    if (!curves.finite) return false;
     std::vector<solver::OutputFile> files;
     files.push_back({lager, solver::TextFileBytes(SupportForceLines(solution))});
     files.push_back({mb, std::move(curves.moments)});

@@ -108,7 +108,8 @@ bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDefl
 bool conditionsHold(const BeamLayout& layout, const std::vector<Segment>& segments, const SectionState& end,
                     double forceScale) {
     const double L = layout.length, tol = kSelfCheckTolerance * forceScale;
-    bool ok = true;
+    bool ok =
+        std::isfinite(forceScale) && std::isfinite(end.w) && std::isfinite(end.phi) && std::isfinite(end.m);
     for (const auto& bearing : layout.bearings) {
         const double w = bearing.breakIndex < segments.size() ? segments[bearing.breakIndex].at.w : end.w;
         ok = ok && std::fabs(w) <= tol * L * L * L;

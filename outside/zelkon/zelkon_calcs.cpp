@@ -8,6 +8,8 @@
 #include "result_lines.h"
 #include "serg_layout.h"
 
+#include <cmath>
+
 namespace kovalt::zelkon {
 
 bool CalculateUniaxialBeam() {
@@ -20,6 +22,10 @@ bool CalculateUniaxialBeam() {
     const statics::BeamSolution solution = statics::SolveBeam(input.beam);
     if (!solution.solved()) return false;
     statics::BeamExtremes extremes = statics::FindExtremes(solution);
+    // Every value of a curve lies within its largest one; a beam so soft or so loaded that these
+    // leave the range of numbers gets no results rather than results that cannot be shown.
+    for (const auto* largest : {&extremes.largestShear, &extremes.largestMoment, &extremes.largestDeflection})
+        if (!std::isfinite(largest->value)) return false;
     extremes.momentExtremes = statics::StrongestPoints(extremes.momentExtremes, kExtremeRows);
     extremes.deflectionExtremes = statics::StrongestPoints(extremes.deflectionExtremes, kExtremeRows);
     return solver::WriteAllOrNone({

@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }},
         Spoil{"ShortFile", [](auto& l) { l.resize(3000); }},
         Spoil{"NegativeMomentOfInertia", [](auto& l) { l[3] = "-5"; }},
+        Spoil{"DeflectionsBeyondTheRangeOfNumbers", [](auto& l) { l[1] = " 1E-300", l[3] = " 1E-10"; }},
         Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
         Refusal{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
         Refusal{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
+        Refusal{"DeflectionsBeyondTheRangeOfNumbers",
+                [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
         Refusal{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
