@@ -146,6 +146,8 @@ struct Spoil {
     std::function<void(std::vector<std::string>&)> apply;
 };
 
+void PrintTo(const Spoil& spoil, std::ostream* os) { *os << spoil.name; }
+
 class RundalRefusals : public RundalCalcs, public ::testing::WithParamInterface<Spoil> {};
 
 TEST_P(RundalRefusals, LeaveNoResultFileOfTheAxis) {

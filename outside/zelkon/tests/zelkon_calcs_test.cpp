@@ -173,12 +173,14 @@ TEST_F(ZelkonCalcs, WithoutStiffnessForcesStayAndDeflectionsAreEmpty) {
         EXPECT_EQ(simd[i], kZeroLineY);
 }
 
-struct Refusal {
+struct SpoiledBeam {
     const char* name;
     std::function<void(BeamDataRecord&)> spoil;
 };
 
-class ZelkonRefusals : public ZelkonCalcs, public ::testing::WithParamInterface<Refusal> {};
+void PrintTo(const SpoiledBeam& beam, std::ostream* os) { *os << beam.name; }
+
+class ZelkonRefusals : public ZelkonCalcs, public ::testing::WithParamInterface<SpoiledBeam> {};
 
 TEST_P(ZelkonRefusals, LeaveNoResultFile) {
     ASSERT_TRUE(calculate(centralLoad())); // results of an earlier calculation
@@ -191,16 +193,16 @@ TEST_P(ZelkonRefusals, LeaveNoResultFile) {
 INSTANTIATE_TEST_SUITE_P(
     Beams, ZelkonRefusals,
     ::testing::Values(
-        Refusal{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
-        Refusal{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
-        Refusal{"NotANumberInALoad",
+        SpoiledBeam{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
+        SpoiledBeam{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
+        SpoiledBeam{"NotANumberInALoad",
                 [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
-        Refusal{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
-        Refusal{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
-        Refusal{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
-        Refusal{"DeflectionsBeyondTheRangeOfNumbers",
+        SpoiledBeam{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
+        SpoiledBeam{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
+        SpoiledBeam{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
+        SpoiledBeam{"DeflectionsBeyondTheRangeOfNumbers",
                 [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
-        Refusal{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
+        SpoiledBeam{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZelkonCalcs, MissingBeamDataFileLeavesNoResultFile) {
