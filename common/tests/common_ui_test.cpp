@@ -1,5 +1,6 @@
 // The helper family on the window side: rounder bound by name, the numeric text box, the file
 // dialogs' conventions, message boxes, program starts and the way back to the launcher.
+#include "common/core/app_folder.h"
 #include "common/testing/fake_services.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
@@ -32,6 +33,7 @@ private slots:
     void askYesNoAndOverwriteQuestion();
     void startProgramMatchesIgnoringCase();
     void returnToLauncher();
+    void changeToAppFolderBeforeASolver();
 };
 
 void CommonUiTest::rounderThroughTheLibrary_data() {
@@ -209,6 +211,22 @@ void CommonUiTest::returnToLauncher() {
     QCOMPARE(fake.started, QStringList{folder.file("KOVALT")});
     QCOMPARE(fake.ended, 1);
     QVERIFY(fake.messages.isEmpty());
+}
+
+void CommonUiTest::changeToAppFolderBeforeASolver() {
+    TempProgramFolder folder;
+    FakeServices fake;
+    QDir::setCurrent("/");
+    ChangeToAppFolderIfNeeded(nullptr);
+    QCOMPARE(QDir::currentPath() + "/", folder.path());
+    QVERIFY(fake.messages.isEmpty());
+    kovalt::OverrideAppFolder((folder.path() + "fehlt/").toStdString());
+    ChangeToAppFolderIfNeeded(nullptr);
+    kovalt::OverrideAppFolder(folder.path().toStdString());
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QString("Dateizugriffsfehler"));
+    QCOMPARE(fake.messages[0].title, QString("Error"));
+    QCOMPARE(fake.messages[0].style, int(kMsgCritical));
 }
 
 QTEST_MAIN(CommonUiTest)

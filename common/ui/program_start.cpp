@@ -24,6 +24,10 @@ bool StartProgram(const QString& fileName) {
     return services().startProgram(path, AppFolderText());
 }
 
+void ChangeToAppFolderIfNeeded(QWidget* owner) {
+    if (!kovalt::ChangeToAppFolderIfNeeded()) MsgBox("Dateizugriffsfehler", "Error", kMsgCritical, owner);
+}
+
 void EndProgramAtOnce() { services().endProgram(0); }
 
 bool ReturnToLauncher(QWidget* owner) {

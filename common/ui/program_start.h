@@ -19,6 +19,10 @@ QString AppFilePath(const QString& name);
 /// False when it is missing or cannot be started.
 bool StartProgram(const QString& fileName);
 
+/// Makes the program folder current before an outside solver runs; when that fails, shows
+/// "Dateizugriffsfehler" (title "Error", critical) and the caller goes on.
+void ChangeToAppFolderIfNeeded(QWidget* owner);
+
 /// Ends the program at once: no close handler runs.
 void EndProgramAtOnce();
 

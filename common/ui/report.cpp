@@ -31,6 +31,8 @@ int16_t& ReportMode() {
 
 bool WriteReportJobFile(const QString& templateName, QString& target, const QStringList& values, QWidget* owner) {
     const bool rtf = ReportMode() == 1;
+    // A target that would split the job's lines is refused like a cancelled dialog.
+    if (rtf && holdsLineBreak(target)) return false;
     if (!rtf) target = "x";
     std::vector<std::string> lines;
     lines.push_back(rtf ? "0" : "1");
@@ -61,7 +63,8 @@ void SaveRtfReport(QWidget* owner, const PageWriter& writer) {
     const QString name = DialogPath(result);
     if (name.isEmpty() || holdsLineBreak(name)) return;
     QString target = WithUpperExtension(name, ".RTF");
-    if (!ConfirmOverwrite(target, title, owner)) return;
+    // pravel replaces a file that differs only in the case of its letters; ask about that one too.
+    if (!ConfirmOverwrite(QString::fromStdString(ResolvePath(target.toStdString())), title, owner)) return;
     const QString chosenFolder = FolderOfPath(name);
     if (!chosenFolder.isEmpty()) {
         std::string line = chosenFolder.toStdString();

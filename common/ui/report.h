@@ -24,7 +24,8 @@ using PageWriter = std::function<void(QString& target)>;
 /// Writes the job: the mode line ("0" RTF, "1" print), the template, the target (in print mode the
 /// caller's target becomes "x"), the values one a line (CR and LF become blanks), "end"; then
 /// starts pravel. On failure shows "Fehler: Datei-Zugriffsfehler !" (title "Error:", no icon); a
-/// job that was written stays when only the start failed. True when pravel was started.
+/// job that was written stays when only the start failed. An RTF target holding CR or LF is refused
+/// like a cancelled dialog (nothing written, no message). True when pravel was started.
 bool WriteReportJobFile(const QString& templateName, QString& target, const QStringList& values,
                         QWidget* owner = nullptr);
 
@@ -32,8 +33,9 @@ bool WriteReportJobFile(const QString& templateName, QString& target, const QStr
 QString TemplateName(const QString& prefix, int number);
 
 /// The RTF target dialog: the save dialog in the last RTF folder, the name forced to end ".RTF",
-/// the question before an existing file is replaced, the folder remembered, report mode 1, then
-/// the page writer with the target. A cancelled dialog (or "N") ends it silently.
+/// the question before an existing file is replaced (also one that differs only in the case of its
+/// letters, which pravel replaces), the folder remembered, report mode 1, then the page writer with
+/// the target. A cancelled dialog, a name holding CR or LF, or "N" end it silently.
 void SaveRtfReport(QWidget* owner, const PageWriter& writer);
 
 /// The print action: asks "Drucken" with the prompt; unless the answer is "N", report mode 0 and

@@ -1,0 +1,50 @@
+// Activation as the windows see it: first show, and a switch from another window of the program.
+#include "common/ui/activation.h"
+
+#include <QtTest>
+#include <QWidget>
+
+using namespace kovalt;
+
+class ActivationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstShowAndSwitchBetweenWindows();
+};
+
+void ActivationTest::firstShowAndSwitchBetweenWindows() {
+    QWidget main, other;
+    int mainActivations = 0, otherActivations = 0;
+    new ActivationWatcher(&main, [&] { ++mainActivations; });
+    new ActivationWatcher(&other, [&] { ++otherActivations; });
+
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(mainActivations, 1);
+
+    // A window that is not watched (like a message box) coming and going does not count.
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(mainActivations, 1);
+
+    // Hidden for another window of the program and shown again: it activates again.
+    main.hide();
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(otherActivations, 1);
+    other.hide();
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(mainActivations, 2);
+}
+
+QTEST_MAIN(ActivationTest)
+#include "activation_test.moc"

@@ -1,0 +1,25 @@
+// The picture buttons of the calculator windows: a raised face with a small symbol and the
+// button's word drawn into it. The word is also the button's accessible name.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace kovalt {
+
+class PictureBox;
+
+/// The symbol drawn beside a button's word.
+enum class ButtonSymbol { None, Calculate, New, Print, Save, Info, Leave, Table };
+
+/// The face of a picture button of the given size in pixels; a word too long for one line is
+/// broken at its blank.
+QImage DrawButtonFace(QSize size, const QString& caption, ButtonSymbol symbol);
+
+/// A picture button in parent at left, top, width × height twips.
+PictureBox* MakePictureButton(QWidget* parent, const QString& caption, ButtonSymbol symbol, double left,
+                              double top, double width, double height);
+
+} // namespace kovalt

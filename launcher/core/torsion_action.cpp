@@ -1,0 +1,210 @@
+// The torsion compute action, case by case. Within a case a formula runs only when its value
+// reads exactly 0: a negative value counts as the missing one but computes nothing.
+#include "torsion_action.h"
+#include "torsion_formulas.h"
+#include "torsion_labels.h"
+#include "torsion_solvers.h"
+
+#include "common/core/number_form.h"
+#include "common/core/strings.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kovalt::torsion {
+namespace {
+constexpr double kTorqueFactor = 1000.0;   // N m → N mm
+constexpr double kInertiaFactor = 10000.0; // cm^4 → mm^4
+constexpr double kToCm3 = 0.001;
+constexpr double kToCm4 = 0.0001;
+} // namespace
+
+TorsionAction::TorsionAction(int torsionCase, TorsionRows& rows, TorsionActionHost& host)
+    : case_(torsionCase), rows_(rows), host_(host), passStart_(rows) {}
+
+TorsionOutcome TorsionAction::run() {
+    if (!IsTorsionCase(case_)) return TorsionOutcome::Stopped;
+    const int missing = countMissing();
+    if (missing != 1) {
+        stop(missing == 0 ? kMsgNothingMissing : kMsgIncomplete, missing == 0 ? "Abbruch" : "Error");
+        return TorsionOutcome::Stopped;
+    }
+    Step step = Step::Go;
+    switch (case_) {
+    case PowerTorque:
+        step = powerTorque();
+        break;
+    case TwistAngle:
+        step = twistAngle();
+        break;
+    case RectangularShaft:
+        step = rectangularShaft();
+        break;
+    case SolidShaft:
+        step = solidShaft();
+        break;
+    case HollowShaft:
+        step = hollowShaft();
+        break;
+    }
+    if (step == Step::Stop) return TorsionOutcome::Stopped;
+    if (step == Step::Fail) return TorsionOutcome::Failed;
+    stripShownRows();
+    return TorsionOutcome::Computed;
+}
+
+int TorsionAction::countMissing() const {
+    int missing = 0;
+    for (int row = 0; row <= LastInputRow(case_); ++row)
+        if (!(value(row) > 0)) ++missing;
+    return missing;
+}
+
+double TorsionAction::value(int row) const {
+    return Val(rows_[static_cast<size_t>(row)]);
+}
+
+TorsionAction::Step TorsionAction::show(int row, double& value) {
+    if (!std::isfinite(value)) {
+        rows_ = passStart_;
+        stop(kMsgNotFinite, "Error");
+        return Step::Fail;
+    }
+    if (!host_.round(value, kResultDigits)) {
+        rows_ = passStart_;
+        return Step::Fail;
+    }
+    rows_[static_cast<size_t>(row)] = Str(value);
+    return Step::Go;
+}
+
+TorsionAction::Step TorsionAction::stop(const char* text, const char* title) {
+    host_.message(text, title, rows_);
+    return Step::Stop;
+}
+
+TorsionAction::Step TorsionAction::showSection(double sectionModulus, double torsionInertia) {
+    double wt = sectionModulus * kToCm3, it = torsionInertia * kToCm4;
+    if (show(kSectionModulusRow, wt) != Step::Go) return Step::Fail;
+    return show(kTorsionInertiaRow, it);
+}
+
+void TorsionAction::stripShownRows() {
+    for (int row = 0; row < kRowCount; ++row)
+        if (TorsionRowShown(case_, row)) RemoveSpaces(rows_[static_cast<size_t>(row)]);
+}
+
+TorsionAction::Step TorsionAction::powerTorque() {
+    double power = value(0), speed = value(1), torque = value(2);
+    if (torque == 0) return torque = TorqueOfPower(power, speed), show(2, torque);
+    if (speed == 0) return speed = SpeedOfPower(power, torque), show(1, speed);
+    if (power == 0) return power = PowerOfTorque(torque, speed), show(0, power);
+    return Step::Go;
+}
+
+TorsionAction::Step TorsionAction::twistAngle() {
+    double angle = value(0), length = value(1), modulus = value(2), torque = value(4);
+    const double inertia4 = kInertiaFactor * value(3);
+    if (modulus == 0) return modulus = ShearModulusOfTwist(angle, length, inertia4, torque), show(2, modulus);
+    if (length == 0) return length = LengthOfTwist(angle, inertia4, modulus, torque), show(1, length);
+    if (angle == 0) return angle = AngleOfTwist(length, inertia4, modulus, torque), show(0, angle);
+    if (inertia4 == 0) {
+        double inertia = InertiaOfTwist(angle, length, modulus, torque) * kToCm4;
+        return show(3, inertia);
+    }
+    if (torque == 0) return torque = TorqueOfTwist(angle, length, inertia4, modulus), show(4, torque);
+    return Step::Go;
+}
+
+TorsionAction::Step TorsionAction::rectangularShaft() {
+    bool retry = false;
+    Step step = rectangularPass(false, retry);
+    if (!retry) return step;
+    std::swap(rows_[0], rows_[1]); // the given side may belong in the other row
+    return rectangularPass(true, retry);
+}
+
+TorsionAction::Step TorsionAction::rectangularPass(bool secondPass, bool& retry) {
+    passStart_ = rows_;
+    double h = value(0), b = value(1), torque = value(2), tau = value(3);
+    if (h > 0 && b > 0 && h < b) {
+        std::swap(rows_[0], rows_[1]);
+        return stop(kMsgSwapSides, "Korrektur");
+    }
+    Step step = Step::Go;
+    if (tau == 0)
+        tau = RectShearStress(h, b, torque * kTorqueFactor), step = show(3, tau);
+    else if (torque == 0)
+        torque = RectTorque(h, b, tau), step = show(2, torque);
+    else if (b == 0 || h == 0)
+        step = rectangularSide(h, b, torque, tau, secondPass, retry);
+    if (step != Step::Go) return step;
+    return showSection(RectSectionModulus(h, b), RectTorsionInertia(h, b));
+}
+
+// A failed search in the first pass asks for a second one with the sides exchanged; in the second
+// pass the message names the quantity the user left empty.
+TorsionAction::Step TorsionAction::rectangularSide(double& h, double& b, double torque, double tau,
+                                                   bool secondPass, bool& retry) {
+    int16_t failed = 0;
+    const bool width = b == 0;
+    if (width)
+        SolveRectWidth(tau, torque * kTorqueFactor, h, b, failed);
+    else
+        SolveRectHeight(tau, torque * kTorqueFactor, h, b, failed);
+    if (failed && !secondPass) {
+        retry = true;
+        return stop(kMsgRetrySwapped, "Error");
+    }
+    if (failed) return stop(width ? kMsgHeightFailed : kMsgWidthFailed, "Abbruch");
+    return width ? show(1, b) : show(0, h);
+}
+
+TorsionAction::Step TorsionAction::solidShaft() {
+    passStart_ = rows_;
+    double d = value(0), tau = value(1), torque = value(2);
+    Step step = Step::Go;
+    if (tau == 0)
+        tau = SolidShearStress(d, torque), step = show(1, tau);
+    else if (torque == 0)
+        torque = SolidTorque(d, tau), step = show(2, torque);
+    else if (d == 0)
+        d = SolidDiameter(tau, torque), step = show(0, d);
+    if (step != Step::Go) return step;
+    if (d > 0) return showSection(SolidSectionModulus(d), SolidTorsionInertia(d));
+    return Step::Go;
+}
+
+TorsionAction::Step TorsionAction::hollowShaft() {
+    passStart_ = rows_;
+    double D = value(0), d = value(1), torque = value(2), tau = value(3);
+    if (D > 0 && d > 0 && !(d < D)) return stop(kMsgBoreTooLarge, "Abbruch");
+    Step step = Step::Go;
+    if (tau == 0)
+        tau = HollowShearStress(D, d, torque), step = show(3, tau);
+    else if (torque == 0)
+        torque = HollowTorque(D, d, tau), step = show(2, torque);
+    else
+        step = hollowDiameters(D, d, torque, tau);
+    if (step != Step::Go) return step;
+    if (D > 0) return showSection(HollowSectionModulus(D, d), HollowTorsionInertia(D, d));
+    return Step::Go;
+}
+
+TorsionAction::Step TorsionAction::hollowDiameters(double& D, double& d, double torque, double tau) {
+    if (d == 0) {
+        const double rest = HollowBoreTerm(D, tau, torque);
+        if (rest < 0) return stop(kMsgNoBoreFits, "Error");
+        d = std::pow(rest, 0.25);
+        return show(1, d);
+    }
+    if (D == 0) {
+        int16_t failed = 0;
+        SolveHollowShaftOuterDiameter(tau, D, d, torque, failed);
+        if (failed) return stop(kMsgNoOuterDiameter, "Error");
+        return show(0, D);
+    }
+    return Step::Go;
+}
+
+} // namespace kovalt::torsion

@@ -1,0 +1,11 @@
+// The calculation of librundal's CALCS: one axis of the biaxial beam.
+#pragma once
+
+namespace kovalt::rundal {
+
+/// Reads "r.tmp" from the current folder, solves its axis and writes "lager<a>.tmp", "mb<a>.tmp"
+/// and "biege<a>.tmp" (a = the axis of the file). Results of the axis from an earlier call are
+/// deleted first; on any failure no result file of the axis is left.
+bool CalculateBiaxialAxis();
+
+} // namespace kovalt::rundal

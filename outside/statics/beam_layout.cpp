@@ -1,0 +1,155 @@
+// Preparing a beam for the solver: checks, bearings, break points and segment loads.
+#include "beam_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace kovalt::statics {
+namespace {
+
+/// A line load between sLow < sHigh (from the left end) with its intensities there.
+struct Trapezoid {
+    double sLow, sHigh, qLow, qHigh;
+};
+
+bool allFinite(const BeamModel& beam) {
+    auto finite = [](double v) { return std::isfinite(v); };
+    bool ok = finite(beam.length) && finite(beam.stiffness) &&
+              std::all_of(beam.supports.begin(), beam.supports.end(), finite);
+    for (const auto& p : beam.pointLoads)
+        ok = ok && finite(p.force) && finite(p.position);
+    for (const auto& l : beam.lineLoads)
+        ok = ok && finite(l.q1) && finite(l.q2) && finite(l.length) && finite(l.position) &&
+             finite(l.position + l.length);
+    return ok;
+}
+
+bool allOnBeam(const BeamModel& beam) {
+    auto on = [&](double d) { return d >= 0 && d <= beam.length; };
+    bool ok = std::all_of(beam.supports.begin(), beam.supports.end(), on);
+    for (const auto& p : beam.pointLoads)
+        ok = ok && (p.force == 0 || on(p.position));
+    for (const auto& l : beam.lineLoads)
+        ok = ok && ((l.q1 == 0 && l.q2 == 0) || (on(l.position) && on(l.position + l.length)));
+    return ok;
+}
+
+std::vector<Trapezoid> trapezoids(const BeamModel& beam) {
+    std::vector<Trapezoid> out;
+    const double L = beam.length;
+    for (const auto& l : beam.lineLoads) {
+        if ((l.q1 == 0 && l.q2 == 0) || l.length == 0) continue;
+        const double sAtQ1 = L - l.position, sAtQ2 = L - (l.position + l.length);
+        if (sAtQ1 == sAtQ2) continue; // shorter than the spacing of doubles: no load
+        if (sAtQ2 < sAtQ1)
+            out.push_back({sAtQ2, sAtQ1, l.q2, l.q1});
+        else
+            out.push_back({sAtQ1, sAtQ2, l.q1, l.q2});
+    }
+    return out;
+}
+
+/// Groups the supports into bearings; supports on a clamped end join the clamp.
+void groupSupports(const BeamModel& beam, BeamLayout& layout) {
+    const double L = beam.length, tol = kCoincidentSupportShare * L;
+    std::vector<size_t> order(beam.supports.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    auto sOf = [&](size_t i) { return L - beam.supports[i]; };
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sOf(a) < sOf(b); });
+    for (size_t i : order) {
+        const double s = sOf(i);
+        if ((beam.leftClamped && s <= tol) || (beam.rightClamped && s >= L - tol)) {
+            layout.clampedSupports.push_back(i);
+        } else if (!layout.bearings.empty() && s - layout.bearings.back().s <= tol) {
+            layout.bearings.back().supports.push_back(i);
+        } else {
+            layout.bearings.push_back({s, 0, {i}});
+        }
+    }
+}
+
+size_t breakAt(const BeamLayout& layout, double s) {
+    return static_cast<size_t>(std::lower_bound(layout.breaks.begin(), layout.breaks.end(), s) -
+                               layout.breaks.begin());
+}
+
+void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
+    auto& b = layout.breaks;
+    b = {0.0, beam.length};
+    for (const auto& bearing : layout.bearings)
+        b.push_back(bearing.s);
+    for (const auto& p : beam.pointLoads)
+        if (p.force != 0) b.push_back(beam.length - p.position);
+    for (const auto& t : loads) {
+        b.push_back(t.sLow);
+        b.push_back(t.sHigh);
+    }
+    std::sort(b.begin(), b.end());
+    b.erase(std::unique(b.begin(), b.end()), b.end());
+    for (auto& bearing : layout.bearings)
+        bearing.breakIndex = breakAt(layout, bearing.s);
+}
+
+void applyLoads(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
+    const size_t segments = layout.breaks.size() - 1;
+    layout.loadJump.assign(layout.breaks.size(), 0.0);
+    layout.q.assign(segments, 0.0);
+    layout.g.assign(segments, 0.0);
+    layout.loadScale = 0;
+    for (const auto& p : beam.pointLoads) {
+        if (p.force == 0) continue;
+        layout.loadJump[breakAt(layout, beam.length - p.position)] -= p.force;
+        layout.loadScale += std::fabs(p.force);
+    }
+    for (const auto& t : loads) {
+        const double span = t.sHigh - t.sLow, slope = (t.qHigh - t.qLow) / span;
+        layout.loadScale += 0.5 * (std::fabs(t.qLow) + std::fabs(t.qHigh)) * span;
+        for (size_t k = breakAt(layout, t.sLow); k < segments && layout.breaks[k] < t.sHigh; ++k) {
+            layout.q[k] += t.qLow + (t.qHigh - t.qLow) * ((layout.breaks[k] - t.sLow) / span);
+            layout.g[k] += slope;
+        }
+    }
+}
+
+} // namespace
+
+const char* RefusalText(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::None:
+        return "solved";
+    case Refusal::NotFinite:
+        return "a value is not finite";
+    case Refusal::BadLength:
+        return "the length is not positive";
+    case Refusal::NegativeStiffness:
+        return "E*I is negative";
+    case Refusal::OutsideBeam:
+        return "a support or load lies outside the beam";
+    case Refusal::Mechanism:
+        return "no clamp and fewer than two distinct supports";
+    case Refusal::IllConditioned:
+        return "the solution fails its equilibrium check";
+    }
+    return "unknown";
+}
+
+Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
+    layout = BeamLayout{};
+    if (!allFinite(beam)) return Refusal::NotFinite;
+    if (!(beam.length > 0)) return Refusal::BadLength;
+    if (beam.stiffness < 0) return Refusal::NegativeStiffness;
+    if (!allOnBeam(beam)) return Refusal::OutsideBeam;
+    layout.length = beam.length;
+    layout.leftClamped = beam.leftClamped;
+    layout.rightClamped = beam.rightClamped;
+    groupSupports(beam, layout);
+    const int clamps = (beam.leftClamped ? 1 : 0) + (beam.rightClamped ? 1 : 0);
+    if (clamps == 0 && layout.bearings.size() < 2) return Refusal::Mechanism;
+    const auto loads = trapezoids(beam);
+    collectBreaks(beam, loads, layout);
+    applyLoads(beam, loads, layout);
+    return Refusal::None;
+}
+
+} // namespace kovalt::statics

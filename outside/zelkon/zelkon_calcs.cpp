@@ -1,0 +1,39 @@
+// The uniaxial beam solver behind CALCS.
+#include "zelkon_calcs.h"
+
+#include "beam_input.h"
+#include "common/core/files.h"
+#include "curve_files.h"
+#include "outside/rundal/solver_files.h"
+#include "result_lines.h"
+#include "serg_layout.h"
+
+#include <cmath>
+
+namespace kovalt::zelkon {
+
+bool CalculateUniaxialBeam() {
+    solver::DeleteOutputs({kResultFile, kShearCurveFile, kMomentCurveFile, kDeflectionCurveFile});
+    beam::BeamDataRecord record;
+    if (beam::ReadBeamData(ResolveInFolder("", kBeamDataFile), record) != beam::BeamDataStatus::Ok)
+        return false;
+    ZelkonInput input;
+    if (!InputFromRecord(record, input)) return false;
+    const statics::BeamSolution solution = statics::SolveBeam(input.beam);
+    if (!solution.solved()) return false;
+    statics::BeamExtremes extremes = statics::FindExtremes(solution);
+    // Every value of a curve lies within its largest one; a beam so soft or so loaded that these
+    // leave the range of numbers gets no results rather than results that cannot be shown.
+    for (const auto* largest : {&extremes.largestShear, &extremes.largestMoment, &extremes.largestDeflection})
+        if (!std::isfinite(largest->value)) return false;
+    extremes.momentExtremes = statics::StrongestPoints(extremes.momentExtremes, kExtremeRows);
+    extremes.deflectionExtremes = statics::StrongestPoints(extremes.deflectionExtremes, kExtremeRows);
+    return solver::WriteAllOrNone({
+        {kResultFile, solver::TextFileBytes(ResultLines(input, solution, extremes))},
+        {kShearCurveFile, ShearCurveFile(solution, extremes)},
+        {kMomentCurveFile, MomentCurveFile(solution, extremes)},
+        {kDeflectionCurveFile, DeflectionCurveFile(solution, extremes)},
+    });
+}
+
+} // namespace kovalt::zelkon
