@@ -134,31 +134,4 @@ void Text(QPainter& p, int x, int y, const QString& text, const QColor& colour) 
     p.restore();
 }
 
-QImage ButtonFace(QSize size, const QString& caption, int iconWidth,
-                  const std::function<void(QPainter&, const QRect&)>& icon) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QBColor(7));
-    QPainter p;
-    Begin(p, image);
-    const int w = size.width() - 1, h = size.height() - 1;
-    p.setPen(QBColor(15));
-    p.drawLine(0, 0, w - 1, 0), p.drawLine(0, 0, 0, h - 1);
-    p.setPen(QBColor(0));
-    p.drawLine(0, h, w, h), p.drawLine(w, 0, w, h);
-    p.setPen(QBColor(8));
-    p.drawLine(1, h - 1, w - 1, h - 1), p.drawLine(w - 1, 1, w - 1, h - 1);
-    if (icon && iconWidth > 0) icon(p, QRect(3, 3, iconWidth, size.height() - 6));
-    p.setPen(QBColor(0));
-    const QRect textArea(iconWidth + 4, 2, size.width() - iconWidth - 8, size.height() - 4);
-    p.setFont(DefaultFont());
-    const QFontMetrics metrics(p.font());
-    int flags = Qt::AlignCenter;
-    if (metrics.horizontalAdvance(caption) > textArea.width()) {
-        flags |= Qt::TextWordWrap;
-        if (2 * metrics.lineSpacing() > textArea.height()) p.setFont(smallFont());
-    }
-    p.drawText(textArea, flags, caption);
-    return image;
-}
-
 } // namespace kovalt::zazidid::drawing

@@ -1,5 +1,6 @@
-// The drawing kit of zazidid's fixed pictures (picture buttons and explanatory drawings): one style
-// for beams, supports, clamped walls, load arrows, line loads and dimension lines, in pixels.
+// The drawing kit of zazidid's fixed pictures (the symbols of its picture buttons and its
+// explanatory drawings): one style for beams, supports, clamped walls, load arrows, line loads and
+// dimension lines, in pixels.
 #pragma once
 
 #include <QColor>
@@ -7,7 +8,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <functional>
 
 class QPainter;
 
@@ -46,10 +46,5 @@ void RightEndLine(QPainter& p, int x, int top, int bottom);
 
 /// Text with its top-left corner at (x, y).
 void Text(QPainter& p, int x, int y, const QString& text, const QColor& colour);
-
-/// A picture button: the raised face, an icon drawn into the left part, and the caption beside it
-/// (wrapped, and in the small font, when it does not fit on one line).
-QImage ButtonFace(QSize size, const QString& caption, int iconWidth,
-                  const std::function<void(QPainter&, const QRect&)>& icon);
 
 } // namespace kovalt::zazidid::drawing

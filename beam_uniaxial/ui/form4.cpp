@@ -11,6 +11,7 @@
 #include "beam_uniaxial/core/number_fields.h"
 
 #include "common/ui/activation.h"
+#include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/look.h"
 #include "common/ui/messages.h"
 #include "common/ui/numeric_edit.h"
@@ -168,7 +169,7 @@ void Form4::Befehl12_Click() {
 }
 
 void Form4::Befehl14_Click() {
-    if (!StartProgram("MANOVI.exe")) MsgBox("MANOVI.EXE nicht gefunden !", "Error", kMsgCritical, this);
+    StartHelpViewer(this);
 }
 
 void Form4::Command1_Click() {

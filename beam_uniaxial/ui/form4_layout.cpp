@@ -3,6 +3,7 @@
 
 #include "beam_sketch_picture.h"
 
+#include "common/ui/calculator/picture_buttons.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -90,9 +91,7 @@ void Form4::buildCommands() {
     Command1 = button(this, "Drucken", "Seite ausdrucken", TwRect(4680, 60, 735, 300));
     Befehl10 = button(this, "Laden ", "Bestehende Eingabewerte laden", TwRect(5460, 60, 735, 300));
     Befehl9 = button(this, "Speichern ", "Eingabewerte speichern", TwRect(6240, 60, 900, 300));
-    Picture7 = new PictureBox(this);
-    Picture7->setGeometry(TwRect(7200, 30, 1125, 360));
-    Picture7->setAccessibleName("Seite speichern");
+    Picture7 = MakePictureButton(this, "Seite speichern", ButtonSymbol::Save, 7200, 30, 1125, 360);
     Befehl11 = button(this, "Berechnen", "Reaktionskräfte, Momente und Biegungen ermitteln",
                       TwRect(8430, 60, 990, 300));
     Befehl14 = button(this, "Info ", "Info anzeigen", TwRect(9480, 60, 735, 300));

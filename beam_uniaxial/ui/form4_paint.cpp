@@ -4,6 +4,7 @@
 #include "drawing_kit.h"
 #include "table_drawings.h"
 
+#include "common/ui/calculator/picture_buttons.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -14,8 +15,15 @@ namespace {
 
 using namespace drawing;
 
+// The suite's button face with a beam symbol of this window, drawn in the small font of the
+// drawings.
 void face(PictureBox* button, int iconWidth, const std::function<void(QPainter&, const QRect&)>& icon) {
-    button->setPicture(ButtonFace(button->size(), button->accessibleName(), iconWidth, icon));
+    button->setPicture(DrawButtonFace(button->size(), button->accessibleName(), iconWidth,
+                                      [&icon](QPainter& p, const QRectF& area) {
+                                          p.setRenderHint(QPainter::Antialiasing, false);
+                                          p.setFont(SuiteFont("Small Fonts", 6.75));
+                                          icon(p, area.toRect());
+                                      }));
 }
 
 void supportsIcon(QPainter& p, const QRect& r) {
@@ -56,7 +64,6 @@ void Form4::drawPictureButtons() {
     face(Picture1, 34, [](QPainter& p, const QRect& r) { clampIcon(p, r, false); });
     face(Picture3, 44, pointLoadsIcon);
     face(Picture4, 44, lineLoadsIcon);
-    face(Picture7, 0, nullptr);
 }
 
 void Form4::drawPicture6() {

@@ -143,24 +143,38 @@ QFont captionFont(const QString& caption, const QRect& area) {
     }
 }
 
-} // namespace
-
-QImage DrawButtonFace(QSize size, const QString& caption, ButtonSymbol symbol) {
+// The face: bevel, the symbol (if any) in its area, the caption right of it.
+QImage drawFace(QSize size, const QString& caption, const QRectF& symbolArea, const SymbolPainter& symbol) {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     const QRect all(QPoint(0, 0), size);
     drawBevel(p, all);
-    const int side = qMin(16, size.height() - 8);
     int textLeft = 6;
-    if (symbol != ButtonSymbol::None) {
-        drawSymbol(p, symbol, QRectF(6, (size.height() - side) / 2.0, side, side));
-        textLeft = 6 + side + 4;
+    if (symbol) {
+        p.save();
+        symbol(p, symbolArea);
+        p.restore();
+        textLeft = qRound(symbolArea.right()) + 4;
     }
     const QRect textArea(textLeft, 2, size.width() - textLeft - 4, size.height() - 4);
     p.setFont(captionFont(caption, textArea));
     p.setPen(QBColor(0));
     p.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, caption);
     return image;
+}
+
+} // namespace
+
+QImage DrawButtonFace(QSize size, const QString& caption, ButtonSymbol symbol) {
+    const int side = qMin(16, size.height() - 8);
+    const QRectF area(6, (size.height() - side) / 2.0, side, side);
+    if (symbol == ButtonSymbol::None) return drawFace(size, caption, area, nullptr);
+    return drawFace(size, caption, area,
+                    [symbol](QPainter& p, const QRectF& s) { drawSymbol(p, symbol, s); });
+}
+
+QImage DrawButtonFace(QSize size, const QString& caption, int symbolWidth, const SymbolPainter& symbol) {
+    return drawFace(size, caption, QRectF(6, 4, symbolWidth, size.height() - 8), symbol);
 }
 
 PictureBox* MakePictureButton(QWidget* parent, const QString& caption, ButtonSymbol symbol, double left,
