@@ -176,6 +176,16 @@ void PicturesTest::mainWindowCaptions() {
         QCOMPARE(buttons[i]->size(), QSize(Tw(2145), Tw(555)));
         if (i > 0) QVERIFY(buttons[i]->x() > buttons[i - 1]->x());
     }
+    auto holds = [](PictureBox* picture, const QColor& colour) {
+        const QImage& image = picture->image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == colour) return true;
+        return false;
+    };
+    QVERIFY(holds(f.Picture5, QBColor(12))); // the support symbols
+    QVERIFY(holds(f.Picture2, QBColor(4)));  // the hatched wall
+    QVERIFY(holds(f.Picture3, QBColor(1)));  // the load arrows
     for (QLineEdit* box : f.Text1)
         QVERIFY(!box->isEnabled());
     QStringList labels;
