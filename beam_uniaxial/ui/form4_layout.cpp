@@ -4,6 +4,7 @@
 #include "beam_sketch_picture.h"
 
 #include "common/ui/calculator/picture_buttons.h"
+#include "common/ui/calculator/value_rows.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -63,27 +64,30 @@ void Form4::buildControls() {
 void Form4::buildBeamFields() {
     Frame1 = new QGroupBox("Trägerdaten:", this);
     Frame1->setGeometry(TwRect(60, 60, 3885, 2085));
-    static const char* const captionTexts[] = {
-        "Trägerlänge  L:", "Koordinate dx1:", "Koordinate dx2:", "Koordinate dx3:", "Trägheitsm.     I:"};
+    ValueRows::Geometry rows;
+    rows.captionLeft = 60, rows.captionWidth = 1275;
+    rows.boxLeft = 1350, rows.boxWidth = 1320;
+    rows.unitLeft = 2730, rows.unitWidth = 1080;
+    rows.top = 300, rows.pitch = 285, rows.height = 285;
+    ValueRows beamRows(Frame1, 6, rows);
+    // The captions are wider in this font than the designed ones: a little narrower letters keep
+    // them clear of the fields at their designed place.
+    QFont narrow = DefaultFont();
+    narrow.setStretch(90);
+    beamRows.setCaptionFont(narrow);
+    static const char* const captionTexts[] = {"Trägerlänge  L:", "Koordinate dx1:",    "Koordinate dx2:",
+                                               "Koordinate dx3:", "Trägheitsm.     I:", "E-Modul E:"};
     static const char* const unitTexts[] = {"[mm]", "[mm]", "[mm]", "[mm]", "[cm^4]", "[N/mm^2]"};
     for (int i = 0; i < 6; ++i) {
-        const double top = 300 + i * 285;
-        fi[i] = new NumericEdit(Frame1);
-        fi[i]->setGeometry(TwRect(1350, top, 1320, 285));
-        fi[i]->setTypedLengthLimit(14);
-        units[i] = label(Frame1, unitTexts[i], TwRect(2730, top, 1080, 285));
-        if (i < 5) {
-            captions[i] = label(Frame1, captionTexts[i], TwRect(60, top, 1275, 285));
-            // The captions are wider in this font than the designed ones: a little narrower letters
-            // keep them clear of the fields at their designed place.
-            QFont narrow = captions[i]->font();
-            narrow.setStretch(90);
-            captions[i]->setFont(narrow);
-            fi[i]->setAccessibleName(QString(captionTexts[i]).simplified().remove(':'));
-        }
+        beamRows.setCaption(i, captionTexts[i]);
+        beamRows.setUnit(i, unitTexts[i]);
+        fi[i] = beamRows.box(i);
+        units[i] = beamRows.unit(i);
+        if (i < 5) captions[i] = beamRows.caption(i);
     }
+    // The E field's caption is the button that opens the list of elastic moduli.
+    beamRows.caption(5)->hide();
     Befehl6 = button(Frame1, "E-Modul E:", "E-Modul aus Tabelle laden", TwRect(90, 1725, 1230, 285));
-    fi[5]->setAccessibleName("E-Modul E");
 }
 
 void Form4::buildCommands() {
