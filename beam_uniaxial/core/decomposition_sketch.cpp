@@ -53,10 +53,12 @@ std::vector<SketchSegment> ForceComponentSegments(double Fx, double Fy, double p
     const double tx = kForceHeadX + s * Fx, ty = kForceHeadY - s * Fy;
     // A component so small that its scale leaves the range of numbers draws nothing either.
     if (!(s > 0) || !std::isfinite(tx) || !std::isfinite(ty)) return {};
+    // The projections go first, so that a force along an axis, which lies on its own projection,
+    // still shows as the yellow arrow.
+    std::vector<SketchSegment> segments{{tx, ty, tx, kForceHeadY + 1, kProjectionColour},
+                                        {tx, ty, kForceHeadX, ty, kProjectionColour}};
     const auto arrow = ArrowSegments(kForceHeadX, kForceHeadY, tx, ty, pi);
-    std::vector<SketchSegment> segments(arrow.begin(), arrow.end());
-    segments.push_back({tx, ty, tx, kForceHeadY + 1, kProjectionColour});
-    segments.push_back({tx, ty, kForceHeadX, ty, kProjectionColour});
+    segments.insert(segments.end(), arrow.begin(), arrow.end());
     return segments;
 }
 

@@ -39,8 +39,9 @@ double LineAngle(double xa, double ya, double xb, double yb, double pi);
 /// the head and its two sides. The head is an eighth of the arrow long and 0.8 of that wide.
 std::array<SketchSegment, 4> ArrowSegments(double x1, double y1, double x2, double y2, double pi);
 
-/// The computed force with its head at (107, 54) and its projections onto both axes (colour 7),
-/// scaled so that its larger component is 40 pixels long; nothing for a force of zero.
+/// The projections of the computed force onto both axes (colour 7), then the force itself with its
+/// head at (107, 54), scaled so that its larger component is 40 pixels long; nothing for a force of
+/// zero.
 std::vector<SketchSegment> ForceComponentSegments(double Fx, double Fy, double pi);
 
 } // namespace kovalt::beam

@@ -19,18 +19,31 @@ struct Stroke {
 constexpr int kAxes = 11;
 const Stroke kAxesStrokes[] = {
     {kAxes, {{13, 54}, {199, 54}}},
-    {kAxes, {{13, 52}, {13, 56}}},   {kAxes, {{7, 54}, {13, 52}}},    {kAxes, {{7, 54}, {13, 56}}},
-    {kAxes, {{199, 56}, {199, 52}}}, {kAxes, {{205, 54}, {199, 52}}}, {kAxes, {{205, 54}, {199, 56}}},
-    {kAxes, {{108, 11}, {104, 11}}}, {kAxes, {{106, 5}, {108, 11}}},  {kAxes, {{106, 5}, {104, 11}}},
-    {kAxes, {{104, 95}, {108, 95}}}, {kAxes, {{106, 101}, {108, 95}}}, {kAxes, {{106, 101}, {104, 95}}},
-    {kAxes, {{90, 8}, {90, 13}}},    {kAxes, {{87, 10}, {93, 10}}},
+    {kAxes, {{13, 52}, {13, 56}}},
+    {kAxes, {{7, 54}, {13, 52}}},
+    {kAxes, {{7, 54}, {13, 56}}},
+    {kAxes, {{199, 56}, {199, 52}}},
+    {kAxes, {{205, 54}, {199, 52}}},
+    {kAxes, {{205, 54}, {199, 56}}},
+    {kAxes, {{108, 11}, {104, 11}}},
+    {kAxes, {{106, 5}, {108, 11}}},
+    {kAxes, {{106, 5}, {104, 11}}},
+    {kAxes, {{104, 95}, {108, 95}}},
+    {kAxes, {{106, 101}, {108, 95}}},
+    {kAxes, {{106, 101}, {104, 95}}},
+    {kAxes, {{90, 8}, {90, 13}}},
+    {kAxes, {{87, 10}, {93, 10}}},
     {kAxes, {{96, 9}, {96, 12}, {97, 13}, {101, 13}}},
     {kAxes, {{101, 9}, {101, 14}, {100, 15}, {96, 15}}},
     {kAxes, {{87, 94}, {93, 94}}},
     {kAxes, {{96, 93}, {96, 95}, {97, 96}, {101, 96}}},
     {kAxes, {{101, 93}, {101, 97}, {100, 98}, {96, 98}}},
-    {kAxes, {{15, 46}, {21, 46}}},   {kAxes, {{24, 45}, {31, 49}}},   {kAxes, {{31, 45}, {24, 49}}},
-    {kAxes, {{183, 44}, {183, 48}}}, {kAxes, {{180, 46}, {187, 46}}}, {kAxes, {{189, 45}, {195, 49}}},
+    {kAxes, {{15, 46}, {21, 46}}},
+    {kAxes, {{24, 45}, {31, 49}}},
+    {kAxes, {{31, 45}, {24, 49}}},
+    {kAxes, {{183, 44}, {183, 48}}},
+    {kAxes, {{180, 46}, {187, 46}}},
+    {kAxes, {{189, 45}, {195, 49}}},
     {kAxes, {{195, 45}, {189, 49}}},
     {kAxes, {{106, 11}, {106, 95}}},
 };
@@ -69,7 +82,8 @@ const Stroke kExampleStrokes[] = {
     {kLetter, {{135, 44}, {132, 51}}},
 };
 
-template <std::size_t N> void appendStrokes(const Stroke (&strokes)[N], std::vector<SketchSegment>& segments) {
+template <std::size_t N>
+void appendStrokes(const Stroke (&strokes)[N], std::vector<SketchSegment>& segments) {
     for (const Stroke& stroke : strokes) {
         for (std::size_t i = 1; i < stroke.points.size(); ++i) {
             const Point& from = stroke.points[i - 1];

@@ -39,16 +39,16 @@ TEST_P(DecomposeForceTest, GivesBothComponents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecomposeForceTest,
-    testing::Values(DecomposeCase{"Sixty", 100, 60, 50, 100 * std::sqrt(3.0) / 2, false, false},
-                    DecomposeCase{"FortyFive", 100, 45, 100 / std::sqrt(2.0), 100 / std::sqrt(2.0), false, false},
-                    DecomposeCase{"NinetyIsVerticalExactly", 100, 90, 0, 100, true, false},
-                    DecomposeCase{"TwoSeventyIsVerticalExactly", 100, 270, 0, -100, true, false},
-                    DecomposeCase{"ZeroIsHorizontalExactly", 100, 0, 100, 0, false, true},
-                    DecomposeCase{"OneEightyIsHorizontalExactly", 100, 180, -100, 0, false, true},
-                    DecomposeCase{"ThreeSixtyIsHorizontalExactly", 100, 360, 100, 0, false, true},
-                    DecomposeCase{"NegativeForceReversesBoth", -100, 30, -100 * std::sqrt(3.0) / 2, -50, false,
-                                  false},
-                    DecomposeCase{"NegativeAngle", 100, -30, 100 * std::sqrt(3.0) / 2, -50, false, false}),
+    testing::Values(
+        DecomposeCase{"Sixty", 100, 60, 50, 100 * std::sqrt(3.0) / 2, false, false},
+        DecomposeCase{"FortyFive", 100, 45, 100 / std::sqrt(2.0), 100 / std::sqrt(2.0), false, false},
+        DecomposeCase{"NinetyIsVerticalExactly", 100, 90, 0, 100, true, false},
+        DecomposeCase{"TwoSeventyIsVerticalExactly", 100, 270, 0, -100, true, false},
+        DecomposeCase{"ZeroIsHorizontalExactly", 100, 0, 100, 0, false, true},
+        DecomposeCase{"OneEightyIsHorizontalExactly", 100, 180, -100, 0, false, true},
+        DecomposeCase{"ThreeSixtyIsHorizontalExactly", 100, 360, 100, 0, false, true},
+        DecomposeCase{"NegativeForceReversesBoth", -100, 30, -100 * std::sqrt(3.0) / 2, -50, false, false},
+        DecomposeCase{"NegativeAngle", 100, -30, 100 * std::sqrt(3.0) / 2, -50, false, false}),
     [](const testing::TestParamInfo<DecomposeCase>& info) { return std::string(info.param.name); });
 
 TEST(DecomposeForceTest, OnlyTheExactAnglesAreSetToZero) {
@@ -61,9 +61,9 @@ TEST(DecomposeForceTest, OnlyTheExactAnglesAreSetToZero) {
 
 TEST(FirstFreeForceFieldTest, TakesTheFirstFieldThatReadsZero) {
     EXPECT_EQ(FirstFreeForceField({" 500", "-300", "", "40"}), 2u);
-    EXPECT_EQ(FirstFreeForceField({" 500", "0", ""}), 1u);    // a typed zero is free
-    EXPECT_EQ(FirstFreeForceField({" 500", "  ", "7"}), 1u);  // only blanks read 0
-    EXPECT_EQ(FirstFreeForceField({"abc", "12"}), 0u);        // not a number reads 0
+    EXPECT_EQ(FirstFreeForceField({" 500", "0", ""}), 1u);   // a typed zero is free
+    EXPECT_EQ(FirstFreeForceField({" 500", "  ", "7"}), 1u); // only blanks read 0
+    EXPECT_EQ(FirstFreeForceField({"abc", "12"}), 0u);       // not a number reads 0
     EXPECT_EQ(FirstFreeForceField({" 86.6025     "}), std::nullopt);
     EXPECT_EQ(FirstFreeForceField(std::vector<std::string>(14, "1")), std::nullopt);
 }
@@ -82,14 +82,14 @@ TEST_P(LineAngleTest, IsCounterClockwiseOnTheScreen) {
 }
 
 constexpr double kPi = kDecompositionPi;
-INSTANTIATE_TEST_SUITE_P(Directions, LineAngleTest,
-                         testing::Values(AngleCase{"Right", 20, 10, 0}, AngleCase{"RightUp", 20, 0, kPi / 4},
-                                         AngleCase{"Up", 10, 0, kPi / 2}, AngleCase{"LeftUp", 0, 0, 3 * kPi / 4},
-                                         AngleCase{"Left", 0, 10, kPi}, AngleCase{"LeftDown", 0, 20, 5 * kPi / 4},
-                                         AngleCase{"Down", 10, 20, 1.5 * kPi},
-                                         AngleCase{"RightDown", 20, 20, 7 * kPi / 4},
-                                         AngleCase{"SamePoint", 10, 10, 0}),
-                         [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Directions, LineAngleTest,
+    testing::Values(AngleCase{"Right", 20, 10, 0}, AngleCase{"RightUp", 20, 0, kPi / 4},
+                    AngleCase{"Up", 10, 0, kPi / 2}, AngleCase{"LeftUp", 0, 0, 3 * kPi / 4},
+                    AngleCase{"Left", 0, 10, kPi}, AngleCase{"LeftDown", 0, 20, 5 * kPi / 4},
+                    AngleCase{"Down", 10, 20, 1.5 * kPi}, AngleCase{"RightDown", 20, 20, 7 * kPi / 4},
+                    AngleCase{"SamePoint", 10, 10, 0}),
+    [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
 
 void expectPoint(double x, double y, double ex, double ey) {
     EXPECT_NEAR(x, ex, kPixelTolerance);
@@ -130,9 +130,9 @@ TEST_P(ForceComponentSegmentsTest, LargerComponentIsFortyPixelsLong) {
     const ForceCase& c = GetParam();
     const auto s = ForceComponentSegments(c.Fx, c.Fy, kDecompositionPi);
     ASSERT_EQ(s.size(), 6u);
-    expectPoint(s[0].x2, s[0].y2, c.tailX, c.tailY); // the shaft ends at the tail
-    expectPoint(s[2].x1, s[2].y1, kForceHeadX, kForceHeadY);
-    const SketchSegment down = s[4], across = s[5];
+    const SketchSegment down = s[0], across = s[1];
+    expectPoint(s[2].x2, s[2].y2, c.tailX, c.tailY); // the shaft ends at the tail
+    expectPoint(s[4].x1, s[4].y1, kForceHeadX, kForceHeadY);
     expectPoint(down.x1, down.y1, c.tailX, c.tailY);
     expectPoint(down.x2, down.y2, c.tailX, 55);
     expectPoint(across.x2, across.y2, 107, c.tailY);

@@ -37,14 +37,21 @@ INSTANTIATE_TEST_SUITE_P(
         ComparisonCase{"FvGivesIv", {" 100", " 2", "", "4"}, kComparisonIv, " 50", nullptr},
         ComparisonCase{"TypedZeroIsMissing", {" 100", " 2", "200", "0"}, kComparisonFv, " 1", nullptr},
         ComparisonCase{"NegativeIsTakenAsItIs", {" 100", " 2", "-200", ""}, kComparisonFv, "-1", nullptr},
-        ComparisonCase{"DeflectionAsThePageShowsIt", {" 836", "   2.5     ", " 418", ""}, kComparisonFv, " 5",
-                       nullptr},
-        ComparisonCase{"SmallResultInTheNumberForm", {" 100", " .0123", "3000", ""}, kComparisonFv, " .00041",
-                       nullptr},
-        ComparisonCase{"BothMissing", {" 100", " 2", "", " 0"}, std::nullopt, "",
+        ComparisonCase{
+            "DeflectionAsThePageShowsIt", {" 836", "   2.5     ", " 418", ""}, kComparisonFv, " 5", nullptr},
+        ComparisonCase{
+            "SmallResultInTheNumberForm", {" 100", " .0123", "3000", ""}, kComparisonFv, " .00041", nullptr},
+        ComparisonCase{"BothMissing",
+                       {" 100", " 2", "", " 0"},
+                       std::nullopt,
+                       "",
                        "Kein Wert zur Berechnung vorhanden !"},
-        ComparisonCase{"BothGiven", {" 100", " 2", "200", " 1"}, std::nullopt, "", "Werte bereits eingetragen !"},
-        ComparisonCase{"ResultBeyondTheRangeOfNumbers", {"1E300", " 2", "1E-300", ""}, std::nullopt, "",
+        ComparisonCase{
+            "BothGiven", {" 100", " 2", "200", " 1"}, std::nullopt, "", "Werte bereits eingetragen !"},
+        ComparisonCase{"ResultBeyondTheRangeOfNumbers",
+                       {"1E300", " 2", "1E-300", ""},
+                       std::nullopt,
+                       "",
                        "Fehler: Zahlenüberlauf !"}),
     [](const testing::TestParamInfo<ComparisonCase>& info) { return std::string(info.param.name); });
 

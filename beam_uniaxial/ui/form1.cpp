@@ -1,6 +1,7 @@
 // Form1: the point-load table.
 #include "form1.h"
 
+#include "form3.h"
 #include "modul1.h"
 #include "number_field.h"
 #include "table_drawings.h"
@@ -73,7 +74,11 @@ void Form1::okb_Click() {
 }
 
 void Form1::zerleg_Click() {
-    // The force decomposition opens here once it is part of the program.
+    // The decomposition's vertical component goes into the force of the first free row.
+    DecompositionTarget target{&module_.beam.DecomposedFx, &module_.beam.DecomposedFy, {}};
+    for (size_t i = 0; i < f.size(); i += 2)
+        target.forceFields.push_back(f[i]);
+    Form3::ShowModal(this, std::move(target));
 }
 
 } // namespace kovalt::zazidid
