@@ -9,6 +9,7 @@
 #include "common/ui/picture_box.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -344,6 +345,16 @@ void DecompositionWindowTest::leaving() {
     calculate(d, w, "100", "60");
     QTest::keyClick(w->fi[0], Qt::Key_Escape); // no cancel button: Escape does nothing
     QVERIFY(w && w->isVisible());
+    // A message box of the window itself leaves it open.
+    QPointer<QMessageBox> own =
+        new QMessageBox(QMessageBox::NoIcon, "Abbruch", "Kraft = 0", QMessageBox::Ok, w);
+    own->show();
+    QVERIFY(waitActive(own));
+    QTest::qWait(20);
+    QVERIFY(w);
+    delete own;
+    w->activateWindow();
+    QVERIFY(waitActive(w));
     w->Befehl2->click();
     QTRY_VERIFY(!w);
     QVERIFY(d.pointLoads().isVisible());
