@@ -55,7 +55,7 @@ void Form10::buildControls() {
     Picture4 = pageButton("Abbrechen", ButtonSymbol::Leave, 7440, 780, 1680, 555);
     Picture1 = pageButton("2 Lagerkräfte Momente", ButtonSymbol::Table, 9330, 30, 1680, 555);
     Picture2 = pageButton("3 Maximalwerte Übersicht", ButtonSymbol::Table, 9330, 690, 1680, 555);
-    Picture3 = pageButton("Vergleichsrechnung I,f", ButtonSymbol::None, 9600, 5520, 1575, 285);
+    Picture3 = slimPageButton("Vergleichsrechnung I,f", 9600, 5520, 1575, 285);
     buildValueColumn();
     buildExtremeTable();
 }

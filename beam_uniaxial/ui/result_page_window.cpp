@@ -12,8 +12,10 @@
 #include "common/ui/window_placement.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 
 namespace kovalt::zazidid {
 
@@ -21,9 +23,16 @@ ResultPageWindow::ResultPageWindow(Modul1& module, const QString& caption) : mod
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DefaultFont());
+    // The captions were laid out for a narrower face than this platform's; its condensed cut keeps
+    // them clear of one another at their places.
+    QFont narrow = DefaultFont();
+    narrow.setStretch(QFont::SemiCondensed);
+    setFont(narrow);
     SetFixedClientSize(this, 11220, 8160);
     new ActivationWatcher(this, [this] {
+        // An activation that the platform delivers late, once the page has been left, must not
+        // touch the page shown since.
+        if (isHidden()) return;
         Form_Activate();
         Form_Paint();
     });
@@ -67,6 +76,7 @@ PictureBox* ResultPageWindow::noDeflectionPicture(const char* name, double left,
 QLabel* ResultPageWindow::noDeflectionLabel(PictureBox* picture, double left, double top) {
     auto* label = new QLabel(kNoDeflectionNotice, picture);
     label->setObjectName("Label1");
+    label->setFont(DefaultFont());
     label->setGeometry(TwRect(left, top, 4635, 255));
     label->setAutoFillBackground(true);
     QPalette white = label->palette();
@@ -80,6 +90,24 @@ PictureBox* ResultPageWindow::pageButton(const QString& caption, ButtonSymbol sy
     return MakePictureButton(this, caption, symbol, left, top, width, height);
 }
 
+PictureBox* ResultPageWindow::slimPageButton(const QString& caption, double left, double top, double width,
+                                             double height) {
+    PictureBox* button = pageButton(caption, ButtonSymbol::None, left, top, width, height);
+    // Too low for the bold face of the other buttons: the caption in the page's narrow face, on
+    // one line.
+    QImage face = DrawButtonFace(button->size(), QString(), ButtonSymbol::None);
+    QFont narrow = font();
+    while (QFontMetrics(narrow).horizontalAdvance(caption) > face.width() - 6 && narrow.pixelSize() > 7)
+        narrow.setPixelSize(narrow.pixelSize() - 1);
+    QPainter painter(&face);
+    painter.setFont(narrow);
+    painter.setPen(QBColor(0));
+    painter.drawText(face.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    button->setPicture(face);
+    return button;
+}
+
 void ResultPageWindow::addCaptions(std::span<const PageCaption> captions) {
     for (const PageCaption& c : captions)
         caption(c.text, c.left, c.top);
@@ -88,8 +116,15 @@ void ResultPageWindow::addCaptions(std::span<const PageCaption> captions) {
 QLabel* ResultPageWindow::caption(const QString& text, double left, double top) {
     auto* label = new QLabel(text, this);
     label->setTextFormat(Qt::PlainText);
-    label->adjustSize();
     label->move(Tw(left), Tw(top));
+    label->adjustSize();
+    // A long heading of the right column is set a little smaller rather than cut by the window edge.
+    QFont font = label->font();
+    while (label->geometry().right() > width() - 3 && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+        label->adjustSize();
+    }
     return label;
 }
 

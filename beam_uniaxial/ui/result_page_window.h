@@ -60,6 +60,8 @@ class ResultPageWindow : public QWidget {
     QLabel* noDeflectionLabel(PictureBox* picture, double left, double top);
     PictureBox* pageButton(const QString& caption, ButtonSymbol symbol, double left, double top, double width,
                            double height);
+    /// A low picture button whose caption is drawn in the page's font.
+    PictureBox* slimPageButton(const QString& caption, double left, double top, double width, double height);
     void addCaptions(std::span<const PageCaption> captions);
     QLabel* caption(const QString& text, double left, double top);
     /// A value label: the result line as the solver wrote it.
