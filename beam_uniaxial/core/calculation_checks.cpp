@@ -18,9 +18,11 @@ std::optional<FieldMessage> pointLoadOutside(const PointLoadTexts& f, double L) 
         const double d = Val(f[2 * n - 1]);
         // The two titles differ in their umlaut; both are the program's own.
         if (d < 0)
-            return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:");
+            return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d<0) !",
+                           "Error - Einzelkrafte:");
         if (d > L)
-            return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:");
+            return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d>l) !",
+                           "Error - Einzelkräfte:");
     }
     return std::nullopt;
 }
@@ -39,7 +41,8 @@ std::optional<FieldMessage> lineLoadOutside(const LineLoadTexts& q, double L) {
     for (int n = 1; n <= kLineLoadRows; ++n) {
         const int i = 4 * (n - 1);
         if (Val(q[i + 3]) + Val(q[i + 2]) > L)
-            return outside("Streckenlast" + Str(n) + " ist außerhalb der Trägers !", "Error - Streckenlasten:");
+            return outside("Streckenlast" + Str(n) + " ist außerhalb der Trägers !",
+                           "Error - Streckenlasten:");
     }
     return std::nullopt;
 }
@@ -64,7 +67,8 @@ bool IsBeamLoaded(const BeamInputTexts& texts) {
 
 std::optional<FieldMessage> LoadMessage(const BeamInputTexts& texts) {
     if (IsBeamLoaded(texts)) return std::nullopt;
-    return FieldMessage{"Träger ohne Belastung ?  Belastungsdaten fehlen !", "Einzelkräfte/Streckenlasten", kFieldL};
+    return FieldMessage{"Träger ohne Belastung ?  Belastungsdaten fehlen !", "Einzelkräfte/Streckenlasten",
+                        kFieldL};
 }
 
 std::optional<FieldMessage> BearingMessage(const BeamModule& module, const BeamInputTexts& texts) {

@@ -5,14 +5,14 @@ namespace kovalt::beam::diagram {
 namespace {
 
 const std::vector<Chain> kFrame = {
-    {{535, 21}, {535, 108}},                     // value axis
-    {{531, 21}, {539, 21}},  {{531, 108}, {539, 108}}, // bars at its ends
-    {{535, 7}, {539, 21}},   {{535, 7}, {531, 21}},    // upper arrow head
+    {{535, 21}, {535, 108}},                            // value axis
+    {{531, 21}, {539, 21}},   {{531, 108}, {539, 108}}, // bars at its ends
+    {{535, 7}, {539, 21}},    {{535, 7}, {531, 21}},    // upper arrow head
     {{535, 122}, {539, 108}}, {{535, 122}, {531, 108}}, // lower arrow head
-    {{31, 61}, {31, 69}},                        // tick at the left end of the distance axis
-    {{17, 65}, {31, 61}},    {{17, 65}, {31, 69}},     // its arrow head, pointing left
-    {{37, 52}, {41, 60}},    {{43, 52}, {35, 60}},     // the letter x
-    {{535, 65}, {31, 65}},                       // zero line
+    {{31, 61}, {31, 69}},                               // tick at the left end of the distance axis
+    {{17, 65}, {31, 61}},     {{17, 65}, {31, 69}},     // its arrow head, pointing left
+    {{37, 52}, {41, 60}},     {{43, 52}, {35, 60}},     // the letter x
+    {{535, 65}, {31, 65}},                              // zero line
 };
 
 const std::vector<Chain> kShearLabels = {
@@ -69,9 +69,12 @@ std::span<const Chain> FrameChains() {
 
 std::span<const Chain> AxisLabelChains(Quantity quantity) {
     switch (quantity) {
-    case Quantity::Shear: return kShearLabels;
-    case Quantity::Moment: return kMomentLabels;
-    case Quantity::Deflection: return kDeflectionLabels;
+    case Quantity::Shear:
+        return kShearLabels;
+    case Quantity::Moment:
+        return kMomentLabels;
+    case Quantity::Deflection:
+        return kDeflectionLabels;
     }
     return {};
 }

@@ -16,9 +16,9 @@ constexpr double kMarkRadius = 4;
 constexpr double kCrossHalf = 5;
 constexpr double kTitleX = -15, kTitleY = 5;
 constexpr int kShearPoints = 503, kCurvePoints = 502;
-constexpr int kShearLargest = 1007;  // its x; y follows
+constexpr int kShearLargest = 1007; // its x; y follows
 constexpr int kCurveLargest = 1006;
-constexpr int kNumberedCount = 1;    // word of P in the moment and deflection curves
+constexpr int kNumberedCount = 1; // word of P in the moment and deflection curves
 
 struct Drawing {
     std::vector<DiagramItem> items;

@@ -55,7 +55,8 @@ void expectStillOnInput(Program& p) {
 }
 
 // Leaves page 1 for the page behind its button; the page that opens.
-template <typename Page> Page* pageBehind(PictureBox* button, Page* (ResultModule::*page)() const, Program& p) {
+template <typename Page>
+Page* pageBehind(PictureBox* button, Page* (ResultModule::*page)() const, Program& p) {
     clickPicture(button);
     return (p.module.results().*page)();
 }
@@ -70,6 +71,8 @@ void CalculationRoadTest::twoSpanBeam() {
     QVERIFY(page1->isVisible());
     QVERIFY(p.main().isHidden());
     QVERIFY(p.fake.messages.isEmpty());
+    QCOMPARE(p.module.results().form11().windowTitle(), "Bitte warten - Berechnung läuft....");
+    QVERIFY(p.module.results().form11().isHidden());
     for (const QString& name : kSolverFiles)
         QVERIFY2(!inFolder(p, name), qPrintable(name));
     QCOMPARE(page1->erg[0]->text(), " 1.6875");
@@ -115,22 +118,38 @@ void CalculationRoadTest::roadMessages_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("focusOnLength");
     // Each row changes one field of a beam that the solver would take.
-    QTest::newRow("beam check first") << "fi0" << "" << "Geben Sie zuerst die Trägerlänge l ein !"
+    QTest::newRow("beam check first") << "fi0"
+                                      << ""
+                                      << "Geben Sie zuerst die Trägerlänge l ein !"
                                       << "Eingabe fehlt:" << true;
-    QTest::newRow("no loads") << "f0" << "0" << "Träger ohne Belastung ?  Belastungsdaten fehlen !"
+    QTest::newRow("no loads") << "f0"
+                              << "0"
+                              << "Träger ohne Belastung ?  Belastungsdaten fehlen !"
                               << "Einzelkräfte/Streckenlasten" << false;
     QTest::newRow("one support without a clamp")
-        << "s1" << "" << "Geben Sie mindestens eine Einspannung oder 2 Auflager (Stützen) an !"
+        << "s1"
+        << ""
+        << "Geben Sie mindestens eine Einspannung oder 2 Auflager (Stützen) an !"
         << "Träger ohne Lagerung" << false;
-    QTest::newRow("point load beyond the beam") << "f1" << "1001" << "Einzelkraft 1 ist außerhalb des Trägers (d>l) !"
+    QTest::newRow("point load beyond the beam") << "f1"
+                                                << "1001"
+                                                << "Einzelkraft 1 ist außerhalb des Trägers (d>l) !"
                                                 << "Error - Einzelkräfte:" << true;
-    QTest::newRow("point load before the beam") << "f1" << "-1" << "Einzelkraft 1 ist außerhalb des Trägers (d<0) !"
+    QTest::newRow("point load before the beam") << "f1"
+                                                << "-1"
+                                                << "Einzelkraft 1 ist außerhalb des Trägers (d<0) !"
                                                 << "Error - Einzelkrafte:" << true;
-    QTest::newRow("support before the beam") << "s1" << "-5" << "Stütze B ist außerhalb der Trägers (x<0) !"
+    QTest::newRow("support before the beam") << "s1"
+                                             << "-5"
+                                             << "Stütze B ist außerhalb der Trägers (x<0) !"
                                              << "Error - Trägerstützen:" << true;
-    QTest::newRow("support beyond the beam") << "s0" << "1000.5" << "Stütze A ist außerhalb der Trägers (x>l) !"
+    QTest::newRow("support beyond the beam") << "s0"
+                                             << "1000.5"
+                                             << "Stütze A ist außerhalb der Trägers (x>l) !"
                                              << "Error - Trägerstützen:" << true;
-    QTest::newRow("line load beyond the beam") << "q2" << "1200" << "Streckenlast 1 ist außerhalb der Trägers !"
+    QTest::newRow("line load beyond the beam") << "q2"
+                                               << "1200"
+                                               << "Streckenlast 1 ist außerhalb der Trägers !"
                                                << "Error - Streckenlasten:" << true;
 }
 
@@ -184,8 +203,9 @@ void CalculationRoadTest::solverThatCannotBeLoaded() {
     }
     p.main().Befehl11->click();
     QCOMPARE(p.fake.messages.size(), 1);
-    QCOMPARE(p.fake.messages[0].text, "Die Funktion >CALCS< der Bibliothek >libzelkon.so< ist im Programmordner "
-                                      "nicht zu finden oder nicht ladbar ! Die Berechnung wird abgebrochen.");
+    QCOMPARE(p.fake.messages[0].text,
+             "Die Funktion >CALCS< der Bibliothek >libzelkon.so< ist im Programmordner "
+             "nicht zu finden oder nicht ladbar ! Die Berechnung wird abgebrochen.");
     QCOMPARE(p.fake.messages[0].title, "Fehler");
     QCOMPARE(p.fake.messages[0].style, int(kMsgCritical));
     expectStillOnInput(p);
@@ -210,9 +230,17 @@ void CalculationRoadTest::beamFileThatCannotBeWritten() {
 void CalculationRoadTest::unreadableResultsShowNoPage() {
     Program p;
     enterCantilever(p);
-    useFakeSolver(p, {{"SERG.TMP", resultLines(115)}, {"SIMQ.TMP", QByteArray(2016, 0)},
-                      {"SIMB.TMP", QByteArray(2014, 0)}, {"SIMD.TMP", QByteArray(2014, 0)}});
+    useFakeSolver(p, {{"SERG.TMP", resultLines(115)},
+                      {"SIMQ.TMP", QByteArray(2016, 0)},
+                      {"SIMB.TMP", QByteArray(2014, 0)},
+                      {"SIMD.TMP", QByteArray(2014, 0)}});
+    bool waitShownAtMessage = false;
+    p.fake.onMessage = [&](const RecordedMessage&) {
+        waitShownAtMessage = p.module.results().form11().isVisible();
+        return 0;
+    };
     p.main().Befehl11->click();
+    QVERIFY(waitShownAtMessage); // the please-wait window stands while the solver and the reader run
     QCOMPARE(fakeSolverCalls(p), 1);
     QCOMPARE(p.fake.messages.size(), 1);
     QCOMPARE(p.fake.messages[0].text, QString(beam::kSolverResultsMessage));

@@ -20,9 +20,11 @@ std::vector<DiagramItem> ofKind(const std::vector<DiagramItem>& items, Kind kind
     return found;
 }
 
-bool hasStroke(const std::vector<DiagramItem>& items, double x1, double y1, double x2, double y2, int colour) {
+bool hasStroke(const std::vector<DiagramItem>& items, double x1, double y1, double x2, double y2,
+               int colour) {
     return std::any_of(items.begin(), items.end(), [&](const DiagramItem& i) {
-        return i.kind == Kind::Line && i.colour == colour && i.x1 == x1 && i.y1 == y1 && i.x2 == x2 && i.y2 == y2;
+        return i.kind == Kind::Line && i.colour == colour && i.x1 == x1 && i.y1 == y1 && i.x2 == x2 &&
+               i.y2 == y2;
     });
 }
 
@@ -91,7 +93,8 @@ TEST(ResultDiagramsTest, MomentDiagramWithNumberedPoints) {
     for (const auto& t : ofKind(items, Kind::Text, kDiagramTextColour))
         texts.push_back(t.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Mbmax", " 1", " 2", " 3", "Biegemomente"}));
-    const auto two = std::find_if(items.begin(), items.end(), [](const DiagramItem& i) { return i.text == " 2"; });
+    const auto two =
+        std::find_if(items.begin(), items.end(), [](const DiagramItem& i) { return i.text == " 2"; });
     EXPECT_EQ(two->x1, 200);
     EXPECT_EQ(two->y1, 68) << "the number stands above its circle";
 }
@@ -116,8 +119,9 @@ TEST(ResultDiagramsTest, EmptyCurveCollapsesIntoTheCorner) {
     const auto items = BendingMomentDiagram(w);
     const auto curve = ofKind(items, Kind::Line, kDiagramRed);
     ASSERT_EQ(curve.size(), 501u);
-    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(),
-                            [](const DiagramItem& i) { return i.x1 == 0 && i.y1 == 0 && i.x2 == 0 && i.y2 == 0; }));
+    EXPECT_TRUE(std::all_of(curve.begin(), curve.end(), [](const DiagramItem& i) {
+        return i.x1 == 0 && i.y1 == 0 && i.x2 == 0 && i.y2 == 0;
+    }));
     EXPECT_TRUE(ofKind(items, Kind::Circle, kDiagramDarkGreen).empty());
     EXPECT_EQ(ofKind(items, Kind::Line, kDiagramBlue).size(), kFrameStrokes + 23) << "the frame stands";
 }

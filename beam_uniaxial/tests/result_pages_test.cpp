@@ -77,8 +77,8 @@ void ResultPagesTest::eachPageShowsTheCalculation() {
     QCOMPARE(pixelAt(page1->Bild1, 300, 105), QBColor(0)); // the beam of the sketch
     QVERIFY(countPixels(page1->quer, QBColor(12)) > 300);  // the curves
     QVERIFY(countPixels(page1->biege, QBColor(12)) > 300);
-    QCOMPARE(pixelAt(page1->quer, 200, 65), QBColor(9));    // the zero line
-    QVERIFY(countPixels(page1->biege, QBColor(2)) > 10);    // numbered points of the deflection
+    QCOMPARE(pixelAt(page1->quer, 200, 65), QBColor(9)); // the zero line
+    QVERIFY(countPixels(page1->biege, QBColor(2)) > 10); // numbered points of the deflection
     QCOMPARE(page1->we[0]->text().isEmpty(), false);
     snapshot(page1, "result_page1");
     snapshot(page1->quer, "diagram_shear");
@@ -162,7 +162,7 @@ void ResultPagesTest::cancelAndCloseBoxReturnToTheInput() {
     ResultModule& r = p.module.results();
     if (page == 2) clickPicture(page1->Picture1);
     if (page == 3) clickPicture(page1->Picture2);
-    QWidget* shown = page == 1 ? static_cast<QWidget*>(r.form10())
+    QWidget* shown = page == 1   ? static_cast<QWidget*>(r.form10())
                      : page == 2 ? static_cast<QWidget*>(r.form13())
                                  : static_cast<QWidget*>(r.form15());
     QVERIFY(shown && shown->isVisible());
@@ -170,7 +170,9 @@ void ResultPagesTest::cancelAndCloseBoxReturnToTheInput() {
     if (closeBox) {
         shown->close();
     } else {
-        clickPicture(page == 1 ? r.form10()->Picture4 : page == 2 ? r.form13()->Picture4 : r.form15()->Picture4);
+        clickPicture(page == 1   ? r.form10()->Picture4
+                     : page == 2 ? r.form13()->Picture4
+                                 : r.form15()->Picture4);
     }
     flushDeletions();
     QVERIFY(!r.form10() && !r.form13() && !r.form15());

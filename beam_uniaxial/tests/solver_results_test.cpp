@@ -159,17 +159,19 @@ TEST_P(CurveFileTest, WordsAndShift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurveFileTest,
-    testing::Values(CurveCase{"Empty", {}, 1, {0}},
-                    CurveCase{"LoneXIsShiftedAloneAndNothingBeyondIt", words({600, 240, 600}), 1, {3, 565, 65, 565}},
-                    CurveCase{"CountWordIsNotShifted", words({4, 600, 240}), 2, {3, 4, 565, 65}},
-                    CurveCase{"HalfWordEvenCountRoundsDown", {88, 2, 240, 0, 7}, 1, {2, 565, 65}},
-                    CurveCase{"HalfWordOddCountRoundsUp", {88, 2, 240, 0, 88, 2, 7}, 1, {4, 565, 65, 565, -168}},
-                    CurveCase{"NegativeWords", words({-100, -2}), 1, {2, -135, -177}}),
+    testing::Values(
+        CurveCase{"Empty", {}, 1, {0}},
+        CurveCase{"LoneXIsShiftedAloneAndNothingBeyondIt", words({600, 240, 600}), 1, {3, 565, 65, 565}},
+        CurveCase{"CountWordIsNotShifted", words({4, 600, 240}), 2, {3, 4, 565, 65}},
+        CurveCase{"HalfWordEvenCountRoundsDown", {88, 2, 240, 0, 7}, 1, {2, 565, 65}},
+        CurveCase{"HalfWordOddCountRoundsUp", {88, 2, 240, 0, 88, 2, 7}, 1, {4, 565, 65, 565, -168}},
+        CurveCase{"NegativeWords", words({-100, -2}), 1, {2, -135, -177}}),
     [](const testing::TestParamInfo<CurveCase>& info) { return info.param.name; });
 
 TEST(DeleteSolverResultFilesTest, DeletesEarlierResultsInAnyCaseAndKeepsTheRest) {
     TempFolder folder;
-    for (const char* name : {"SERG.TMP", "serg.tmp", "simq.tmp", "SimB.Tmp", "SIMD.TMP", "WORKSTA.CAL", "B.CAL"})
+    for (const char* name :
+         {"SERG.TMP", "serg.tmp", "simq.tmp", "SimB.Tmp", "SIMD.TMP", "WORKSTA.CAL", "B.CAL"})
         ASSERT_TRUE(WriteBytesAtomic(folder.file(name), {1}));
     EXPECT_TRUE(DeleteSolverResultFiles(folder.path()));
     for (const char* name : {"SERG.TMP", "serg.tmp", "simq.tmp", "SimB.Tmp", "SIMD.TMP"})

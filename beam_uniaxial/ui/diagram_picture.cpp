@@ -43,8 +43,12 @@ void DrawDiagram(PictureBox* picture, const std::vector<beam::DiagramItem>& item
     using Kind = beam::DiagramItem::Kind;
     for (const beam::DiagramItem& item : items) {
         switch (item.kind) {
-        case Kind::Line: picture->line(item.x1, item.y1, item.x2, item.y2, colourOf(item.colour)); break;
-        case Kind::Circle: picture->circle(item.x1, item.y1, item.radius, colourOf(item.colour)); break;
+        case Kind::Line:
+            picture->line(item.x1, item.y1, item.x2, item.y2, colourOf(item.colour));
+            break;
+        case Kind::Circle:
+            picture->circle(item.x1, item.y1, item.radius, colourOf(item.colour));
+            break;
         case Kind::Text:
             picture->setForeColor(colourOf(item.colour));
             picture->setCurrent(item.x1, item.y1);

@@ -18,6 +18,8 @@
 namespace kovalt::zazidid {
 namespace {
 
+// One line a row of the page.
+// clang-format off
 constexpr PageCaption kValueCaptions[] = {
     {"Querkräfte an den Trägerpositionen dx1, dx2 und dx3:", 7200, 1500},
     {"Fqx1:", 7200, 1800}, {"[kN]", 8850, 1800}, {"dx1:", 9210, 1800}, {"[mm]", 10740, 1800},
@@ -32,6 +34,7 @@ constexpr PageCaption kValueCaptions[] = {
     {"Maximale Durchbiegung:", 7200, 4650},
     {"fmax:", 7230, 5040}, {"[mm]", 8910, 5040}, {"d:", 9330, 5040}, {"[mm]", 10770, 5040},
 };
+// clang-format on
 
 constexpr const char* kHeads = "Punkt       Durchbiegung f [mm]         Koordinate d [mm]";
 

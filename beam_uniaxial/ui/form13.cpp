@@ -22,6 +22,8 @@
 namespace kovalt::zazidid {
 namespace {
 
+// One line a row of the page.
+// clang-format off
 constexpr PageCaption kValueCaptions[] = {
     {"Biegemomente an den Trägerpositionen dx1, dx2 und dx3:", 7230, 1590},
     {"Mb1:", 7230, 1890}, {"[Nm]", 8880, 1890}, {"dx1:", 9300, 1890}, {"[mm]", 10770, 1890},
@@ -30,6 +32,7 @@ constexpr PageCaption kValueCaptions[] = {
     {"Maximales Biegemoment:", 7530, 2730},
     {"Mbmax:", 7200, 3150}, {"[Nm]", 9000, 3150}, {"d:", 9420, 3150}, {"[mm]", 10800, 3150},
 };
+// clang-format on
 
 constexpr PageCaption kTableCaptions[] = {
     {"Biegemomente Mb - Maximalwerte", 630, 3720},
@@ -157,8 +160,10 @@ void Form13::PrintResultPage2() {
     }
     coverWithStillImage(pic1, bild1);
     coverWithStillImage(pic4, biege);
-    const bool printed = services().printPage(
-        windowTitle(), [this](QPainter& painter, QPagedPaintDevice& device) { paintWindow(this, painter, device); });
+    const bool printed =
+        services().printPage(windowTitle(), [this](QPainter& painter, QPagedPaintDevice& device) {
+            paintWindow(this, painter, device);
+        });
     if (!printed) {
         MsgBox(kPrintFailure, "Error", kMsgCritical, this);
         return;

@@ -16,18 +16,18 @@ class Form13 : public ResultPageWindow {
     /// The print button: the question, then the window itself on the printer.
     void PrintResultPage2();
 
-    PictureBox* bild1 = nullptr; // the sketch
-    PictureBox* biege = nullptr; // bending-moment diagram
-    PictureBox* pic1 = nullptr;  // hidden: a still image over the sketch while printing
-    PictureBox* pic4 = nullptr;  // hidden: a still image over the diagram while printing
+    PictureBox* bild1 = nullptr;    // the sketch
+    PictureBox* biege = nullptr;    // bending-moment diagram
+    PictureBox* pic1 = nullptr;     // hidden: a still image over the sketch while printing
+    PictureBox* pic4 = nullptr;     // hidden: a still image over the diagram while printing
     PictureBox* Picture1 = nullptr; // "Seite drucken"
     PictureBox* Picture6 = nullptr; // "Seite speichern"
     PictureBox* Picture4 = nullptr; // "Abbrechen"
     PictureBox* Picture5 = nullptr; // "1 Querkräfte Durchbiegung"
     PictureBox* Picture2 = nullptr; // "3 Maximalwerte Übersicht"
-    std::array<QLabel*, 8> fe{};  // moments at dx1..dx3 and the largest
-    std::array<QLabel*, 24> we{}; // extreme moments and their positions
-    std::array<QLabel*, 36> lg{}; // support moment, force and position of the bearings A..L
+    std::array<QLabel*, 8> fe{};    // moments at dx1..dx3 and the largest
+    std::array<QLabel*, 24> we{};   // extreme moments and their positions
+    std::array<QLabel*, 36> lg{};   // support moment, force and position of the bearings A..L
 
   protected:
     void Form_Activate() override;

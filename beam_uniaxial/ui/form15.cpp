@@ -14,12 +14,21 @@
 namespace kovalt::zazidid {
 namespace {
 
+// One line a row of the page.
+// clang-format off
 constexpr PageCaption kCaptions[] = {
     {"Maximalwerte:", 7530, 1830},
-    {"Querkraft", 7530, 2400},    {"Fqmax [kN]:", 7530, 2850}, {"bei   d [mm]:", 7530, 3150},
-    {"Biegemoment", 7530, 4050},  {"Mbmax[Nm]:", 7530, 4500},  {"bei    d [mm]:", 7530, 4800},
-    {"Durchbiegung", 7530, 5790}, {"fmax [mm]:", 7530, 6240},  {"bei d [mm]:", 7530, 6540},
+    {"Querkraft", 7530, 2400},
+    {"Fqmax [kN]:", 7530, 2850},
+    {"bei   d [mm]:", 7530, 3150},
+    {"Biegemoment", 7530, 4050},
+    {"Mbmax[Nm]:", 7530, 4500},
+    {"bei    d [mm]:", 7530, 4800},
+    {"Durchbiegung", 7530, 5790},
+    {"fmax [mm]:", 7530, 6240},
+    {"bei d [mm]:", 7530, 6540},
 };
+// clang-format on
 
 } // namespace
 

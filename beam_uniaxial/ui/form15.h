@@ -13,18 +13,18 @@ class Form15 : public ResultPageWindow {
   public:
     explicit Form15(Modul1& module);
 
-    PictureBox* Bild1 = nullptr;  // the sketch
-    PictureBox* quer = nullptr;   // shear-force diagram
-    PictureBox* biege = nullptr;  // bending-moment diagram
-    PictureBox* biege2 = nullptr; // copy of the deflection diagram
-    QLabel* Label1 = nullptr;     // in biege2: no deflection without E·I
-    PictureBox* Pic4 = nullptr;   // hidden: the report's picture in place of the deflection diagram
+    PictureBox* Bild1 = nullptr;    // the sketch
+    PictureBox* quer = nullptr;     // shear-force diagram
+    PictureBox* biege = nullptr;    // bending-moment diagram
+    PictureBox* biege2 = nullptr;   // copy of the deflection diagram
+    QLabel* Label1 = nullptr;       // in biege2: no deflection without E·I
+    PictureBox* Pic4 = nullptr;     // hidden: the report's picture in place of the deflection diagram
     PictureBox* Picture2 = nullptr; // "Seite drucken"
     PictureBox* Picture6 = nullptr; // "Seite speichern"
     PictureBox* Picture4 = nullptr; // "Abbrechen"
     PictureBox* Picture5 = nullptr; // "1 Querkräfte Durchbiegung"
     PictureBox* Picture1 = nullptr; // "2 Lagerkräfte Momente"
-    std::array<QLabel*, 6> fq{};  // largest shear force, moment, deflection and their positions
+    std::array<QLabel*, 6> fq{};    // largest shear force, moment, deflection and their positions
 
   protected:
     void Form_Activate() override;

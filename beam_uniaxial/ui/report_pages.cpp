@@ -86,10 +86,14 @@ void ResultModule::WriteReportPageMaxima() {
 
 QWidget* ResultModule::ownerOf(ReportPage page) const {
     switch (page) {
-    case ReportPage::Input: return &module_.form4();
-    case ReportPage::ShearDeflection: return form10_;
-    case ReportPage::Moments: return form13_;
-    case ReportPage::Maxima: return form15_;
+    case ReportPage::Input:
+        return &module_.form4();
+    case ReportPage::ShearDeflection:
+        return form10_;
+    case ReportPage::Moments:
+        return form13_;
+    case ReportPage::Maxima:
+        return form15_;
     }
     return nullptr;
 }
@@ -101,10 +105,18 @@ void ResultModule::writeReportPage(ReportPage page) {
     const bool deflectionShown = beam::DeflectionShown(module_.beam);
     PageContent content;
     switch (page) {
-    case ReportPage::Input: content = inputPage(module_.form4()); break;
-    case ReportPage::ShearDeflection: content = shearDeflectionPage(*form10_, deflectionShown); break;
-    case ReportPage::Moments: content = momentsPage(*form13_); break;
-    case ReportPage::Maxima: content = maximaPage(*form15_, deflectionShown); break;
+    case ReportPage::Input:
+        content = inputPage(module_.form4());
+        break;
+    case ReportPage::ShearDeflection:
+        content = shearDeflectionPage(*form10_, deflectionShown);
+        break;
+    case ReportPage::Moments:
+        content = momentsPage(*form13_);
+        break;
+    case ReportPage::Maxima:
+        content = maximaPage(*form15_, deflectionShown);
+        break;
     }
     for (size_t n = 0; n < content.pictures.size(); ++n) {
         if (content.pictures[n]->saveBmp(AppFilePath(QString("temp%1.bmp").arg(n + 1)))) continue;

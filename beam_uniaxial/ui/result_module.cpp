@@ -67,17 +67,29 @@ Form11& ResultModule::form11() {
 
 void ResultModule::ShowPage(ResultPage page) {
     switch (page) {
-    case ResultPage::Page1: show(form10_, module_); break;
-    case ResultPage::Page2: show(form13_, module_); break;
-    case ResultPage::Page3: show(form15_, module_); break;
+    case ResultPage::Page1:
+        show(form10_, module_);
+        break;
+    case ResultPage::Page2:
+        show(form13_, module_);
+        break;
+    case ResultPage::Page3:
+        show(form15_, module_);
+        break;
     }
 }
 
 void ResultModule::UnloadPage(ResultPage page) {
     switch (page) {
-    case ResultPage::Page1: unload(form10_); break;
-    case ResultPage::Page2: unload(form13_); break;
-    case ResultPage::Page3: unload(form15_); break;
+    case ResultPage::Page1:
+        unload(form10_);
+        break;
+    case ResultPage::Page2:
+        unload(form13_);
+        break;
+    case ResultPage::Page3:
+        unload(form15_);
+        break;
     }
 }
 

@@ -27,7 +27,8 @@ struct PageCaption {
 };
 
 /// Puts the texts into the value labels, one for one.
-template <size_t N> void SetCaptions(std::array<QLabel*, N>& labels, const std::array<std::string, N>& texts) {
+template <size_t N>
+void SetCaptions(std::array<QLabel*, N>& labels, const std::array<std::string, N>& texts) {
     for (size_t i = 0; i < N; ++i)
         labels[i]->setText(QString::fromStdString(texts[i]));
 }
