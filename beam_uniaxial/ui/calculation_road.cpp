@@ -43,51 +43,61 @@ void ResultModule::Calculate() {
     // calculation inside this one.
     if (calculating_) return;
     const Running running(calculating_);
+    if (!checkCalculationInput() || !callSolver()) return;
+    int16_t er = 0;
+    ReadSolverResults(er);
+    form11().hide();
+    if (er == 0) ShowPage(ResultPage::Page1);
+}
+
+bool ResultModule::checkCalculationInput() {
     Form4& main = module_.form4();
     int16_t er = 0;
     main.checkform4(er);
-    if (er) return;
+    if (er) return false;
     ChangeToAppFolderIfNeeded(&main);
     QApplication::processEvents();
-    const std::string folder = AppFolder();
 
     module_.ReadBeamDataFields();
     const beam::BeamInputTexts input = module_.InputTexts();
     if (const auto outside = beam::ValidateLoadPositions(input, module_.beam.BeamLength)) {
         show(*outside, &main);
         main.fi[beam::kFieldL]->setFocus();
-        return;
+        return false;
     }
     module_.DrawBeamSketch();
     for (const auto& refused : {beam::LoadMessage(input), beam::BearingMessage(module_.beam, input)}) {
         if (!refused) continue;
         show(*refused, &main);
-        return;
+        return false;
     }
+    return true;
+}
+
+bool ResultModule::callSolver() {
+    Form4& main = module_.form4();
+    const std::string folder = AppFolder();
     // Results of another beam must never be read as this one's.
     if (!beam::DeleteSolverResultFiles(folder)) {
         MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, &main);
-        return;
+        return false;
     }
-
     Form11& wait = form11();
     wait.show();
     QApplication::processEvents();
+    // The solver is bound before the beam file is written, so that a missing one leaves no file.
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
-    if (!calcs) {
+    if (calcs) {
+        module_.CurrentFilePath = folder + beam::kSolverBeamFile;
+        if (module_.WriteBeamDataFile()) {
+            calcs(0);
+            return true;
+        }
+    } else {
         ReportMissingOutsideFunction(kZelkon, "CALCS", &main);
-        wait.hide();
-        return;
     }
-    module_.CurrentFilePath = folder + beam::kSolverBeamFile;
-    if (!module_.WriteBeamDataFile()) {
-        wait.hide();
-        return;
-    }
-    calcs(0);
-    ReadSolverResults(er);
     wait.hide();
-    if (er == 0) ShowPage(ResultPage::Page1);
+    return false;
 }
 
 void ResultModule::ReadSolverResults(int16_t& er) {

@@ -77,6 +77,11 @@ class ResultModule {
     void PrintReportPage(ReportPage page, QWidget* owner);
 
   private:
+    /// The checks of the road with their messages; false when one refused the beam.
+    bool checkCalculationInput();
+    /// Deletes earlier results, shows the please-wait window, writes "WORKSTA.CAL" and calls CALCS;
+    /// false (the window hidden again) when the solver cannot be called.
+    bool callSolver();
     void clearResultPages();
     void writeReportPage(ReportPage page);
     QWidget* ownerOf(ReportPage page) const;
