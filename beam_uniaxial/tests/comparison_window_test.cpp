@@ -1,11 +1,13 @@
 // The comparison of moment of inertia and deflection as the user meets it over result page 1:
 // filled from the page, one missing value computed per press, messages for none or both, and gone
 // as soon as it is closed or another window of the program becomes active.
-#include "window_test_support.h"
+#include "results_test_support.h"
 
 #include "beam_uniaxial/ui/form12.h"
 
+#include "common/core/number_form.h"
 #include "common/ui/look.h"
+#include "common/ui/picture_box.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +31,7 @@ class ComparisonWindowTest : public QObject {
     void keys();
     void leaving();
     void picture();
+    void fromResultPageOneAfterACalculation();
 
   private:
     Form12* open(double I = 100, const QString& f = " 2");
@@ -235,6 +238,30 @@ void ComparisonWindowTest::picture() {
           "Iv:Trägheitsmoment in Bezug auf die Durchbiegung fv"})
         QVERIFY2(labels.contains(text), text);
     snapshot(w, "form12");
+}
+
+void ComparisonWindowTest::fromResultPageOneAfterACalculation() {
+    cleanup(); // this case runs the whole program instead of the stand-in page
+    Program p;
+    enterCantilever(p); // I = 100 cm^4, deflection of the free end 22.2222 mm
+    Form10* page = calculate(p);
+    QVERIFY(page);
+    QVERIFY(waitActive(page));
+    p.fake.clear();
+    clickPicture(page->Picture3);
+    QPointer<Form12> w = page->findChild<Form12*>();
+    QVERIFY(w);
+    QVERIFY(waitActive(w));
+    QCOMPARE(w->Text1->text(), QString(" 100"));
+    QCOMPARE(w->Text2->text(), page->fe[6]->text());
+    QCOMPARE(Val(w->Text2->text().toStdString()), 22.2222);
+    typeInto(w->Text3[0], "400");
+    w->Command1->click();
+    QCOMPARE(w->Text3[1]->text(), QString(" 5.55555"));
+    QVERIFY(p.fake.messages.isEmpty());
+    w->Command2->click();
+    QTRY_VERIFY(!w);
+    QVERIFY(page->isVisible());
 }
 
 QTEST_MAIN(ComparisonWindowTest)

@@ -7,6 +7,7 @@
 #include "form6.h"
 #include "modul1.h"
 #include "number_field.h"
+#include "result_module.h"
 
 #include "beam_uniaxial/core/number_fields.h"
 
@@ -17,6 +18,7 @@
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/program_start.h"
+#include "common/ui/report.h"
 #include "common/ui/services.h"
 #include "common/ui/window_placement.h"
 
@@ -157,7 +159,7 @@ void Form4::Befehl10_Click() {
 }
 
 void Form4::Befehl11_Click() {
-    // The calculation road starts here once the solver and its result pages are part of the program.
+    module_.results().Calculate();
 }
 
 void Form4::Befehl12_Click() {
@@ -173,11 +175,13 @@ void Form4::Befehl14_Click() {
 }
 
 void Form4::Command1_Click() {
-    // Printing the input page starts here once the report pages are part of the program.
+    module_.results().PrintReportPage(ReportPage::Input, this);
 }
 
 void Form4::Picture7_Click() {
-    // Saving the input page as a report starts here once the report pages are part of the program.
+    ReportMode() = 1;
+    module_.results().ExportReportPageRtf(ReportPage::Input);
+    activateWindow();
 }
 
 void Form4::Picture1_Click() {

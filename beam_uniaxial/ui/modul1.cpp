@@ -7,12 +7,14 @@
 #include "form4.h"
 #include "form5.h"
 #include "number_field.h"
+#include "result_module.h"
 
 namespace kovalt::zazidid {
 
 Modul1::Modul1() {
     form4_ = std::make_unique<Form4>(*this);
     form4_->Form_Load();
+    results_ = std::make_unique<ResultModule>(*this);
 }
 
 Modul1::~Modul1() = default;

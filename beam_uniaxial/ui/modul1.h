@@ -17,6 +17,7 @@ class Form1;
 class Form2;
 class Form4;
 class Form5;
+class ResultModule;
 
 class Modul1 {
   public:
@@ -30,6 +31,8 @@ class Modul1 {
     Form1& form1() const { return *form1_; }
     Form2& form2() const { return *form2_; }
     Form5& form5() const { return *form5_; }
+    /// The calculation: its road, its results and the windows that show them.
+    ResultModule& results() const { return *results_; }
 
     /// BeamLength, ElasticModulus, MomentOfInertia, the evaluation points and the clamp flags.
     beam::BeamModule beam;
@@ -67,6 +70,7 @@ class Modul1 {
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form5> form5_;
+    std::unique_ptr<ResultModule> results_;
 };
 
 } // namespace kovalt::zazidid

@@ -10,6 +10,7 @@ class ActivationTest : public QObject {
     Q_OBJECT
 private slots:
     void firstShowAndSwitchBetweenWindows();
+    void firstShowCountsWithoutTheWindowManager();
 };
 
 void ActivationTest::firstShowAndSwitchBetweenWindows() {
@@ -44,6 +45,22 @@ void ActivationTest::firstShowAndSwitchBetweenWindows() {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QCOMPARE(mainActivations, 2);
+}
+
+// A window manager may refuse to activate a newly started program: showing it is enough.
+void ActivationTest::firstShowCountsWithoutTheWindowManager() {
+    QWidget window;
+    int activations = 0;
+    new ActivationWatcher(&window, [&] { ++activations; });
+    QShowEvent show;
+    QCoreApplication::sendEvent(&window, &show);
+    QCOMPARE(activations, 1);
+    QCoreApplication::sendEvent(&window, &show); // shown again without being hidden: nothing new
+    QCOMPARE(activations, 1);
+    QHideEvent hide;
+    QCoreApplication::sendEvent(&window, &hide);
+    QCoreApplication::sendEvent(&window, &show);
+    QCOMPARE(activations, 2);
 }
 
 QTEST_MAIN(ActivationTest)

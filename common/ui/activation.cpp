@@ -27,9 +27,18 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
         shownSinceHide_ = false;
         break;
+    case QEvent::Show:
+        // Shown by the program: this is the first activation, whether or not the window manager
+        // activates the window (it may refuse to give a newly started program the focus).
+        if (!event->spontaneous() && !shownSinceHide_) {
+            shownSinceHide_ = true;
+            lastActive() = window_;
+            if (onActivate_) onActivate_();
+        }
+        break;
     case QEvent::WindowActivate: {
-        const bool firstSinceShown = !shownSinceHide_;
         const bool fromOtherWindow = lastActive() && lastActive() != window_;
+        const bool firstSinceShown = !shownSinceHide_;
         shownSinceHide_ = true;
         lastActive() = window_;
         if ((firstSinceShown || fromOtherWindow) && onActivate_) onActivate_();

@@ -1,0 +1,86 @@
+// Reading the solver's result files.
+#include "solver_results.h"
+
+#include "common/core/binary.h"
+#include "common/core/files.h"
+
+#include <limits>
+#include <vector>
+
+namespace kovalt::beam {
+namespace {
+
+// The words of a file of the given length: half of it, a half word rounded to even.
+size_t wordCount(size_t bytes) {
+    size_t words = bytes / 2;
+    if (bytes % 2 == 1 && words % 2 == 1) ++words;
+    return words;
+}
+
+bool shifted(int16_t& word, int by) {
+    const int value = word - by;
+    if (value < std::numeric_limits<int16_t>::min()) return false;
+    word = static_cast<int16_t>(value);
+    return true;
+}
+
+// Deletes the file, and any other spelling of its name that the folder holds.
+bool deleteAllSpellings(const std::string& folder, const std::string& name) {
+    for (int guard = 0; guard < 16; ++guard) {
+        const std::string path = ResolveInFolder(folder, name);
+        if (!FileExists(path)) return true;
+        if (!DeleteFile(path)) return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool ReadCurveFile(const std::string& path, std::span<int16_t> points, int firstX) {
+    std::vector<uint8_t> bytes;
+    const bool exists = FileExists(path);
+    if (exists && !ReadBytes(path, bytes)) return false;
+    // A word count beyond the array is the file of another beam or a broken one, never a curve to
+    // draw: nothing is written outside the array.
+    const size_t n = wordCount(bytes.size());
+    if (n + 1 > points.size()) return false;
+    points[0] = static_cast<int16_t>(n);
+    bytes.push_back(0); // the high byte of a last word cut in half
+    for (size_t i = 1; i <= n; ++i)
+        points[i] = GetInt16(&bytes[2 * (i - 1)]);
+    if (exists && !DeleteFile(path)) return false;
+    for (size_t i = static_cast<size_t>(firstX); i <= n; i += 2) {
+        if (!shifted(points[i], zelkon::kReaderShiftX)) return false;
+        if (i + 1 <= n && !shifted(points[i + 1], zelkon::kReaderShiftY)) return false;
+    }
+    return true;
+}
+
+bool ReadSolverResults(const std::string& folder, SolverResults& results) {
+    results = SolverResults{};
+    const std::string beamFile = ResolveInFolder(folder, kSolverBeamFile);
+    if (!FileExists(beamFile) || !DeleteFile(beamFile)) return false;
+
+    const std::string lineFile = ResolveInFolder(folder, zelkon::kResultFile);
+    std::vector<std::string> lines;
+    if (!ReadTextLines(lineFile, lines) || lines.size() < results.ResultLines.size()) return false;
+    std::copy_n(lines.begin(), results.ResultLines.size(), results.ResultLines.begin());
+    if (!DeleteFile(lineFile)) return false;
+
+    return ReadCurveFile(ResolveInFolder(folder, zelkon::kShearCurveFile), results.ShearCurvePoints,
+                         kShearFirstX) &&
+           ReadCurveFile(ResolveInFolder(folder, zelkon::kMomentCurveFile), results.MomentCurvePoints,
+                         kMomentFirstX) &&
+           ReadCurveFile(ResolveInFolder(folder, zelkon::kDeflectionCurveFile), results.DeflectionCurvePoints,
+                         kMomentFirstX);
+}
+
+bool DeleteSolverResultFiles(const std::string& folder) {
+    bool deleted = true;
+    for (const char* name : {zelkon::kResultFile, zelkon::kShearCurveFile, zelkon::kMomentCurveFile,
+                             zelkon::kDeflectionCurveFile})
+        deleted = deleteAllSpellings(folder, name) && deleted;
+    return deleted;
+}
+
+} // namespace kovalt::beam

@@ -1,0 +1,111 @@
+// The calculation road of "Berechnen": the input checked, the beam handed to libzelkon's CALCS
+// through "WORKSTA.CAL", the result files read back, result page 1 shown.
+#include "result_module.h"
+
+#include "form11.h"
+#include "form4.h"
+#include "modul1.h"
+
+#include "beam_uniaxial/core/calculation_checks.h"
+
+#include "common/core/app_folder.h"
+#include "common/ui/messages.h"
+#include "common/ui/numeric_edit.h"
+#include "common/ui/outside_library.h"
+#include "common/ui/program_start.h"
+#include "common/ui/services.h"
+
+#include <QApplication>
+
+namespace kovalt::zazidid {
+namespace {
+
+// Marks a calculation as running for as long as the road runs, whichever way it ends.
+class Running {
+  public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+void show(const beam::FieldMessage& message, QWidget* owner) {
+    MsgBox(QString::fromStdString(message.text), QString::fromStdString(message.title), kMsgOk, owner);
+}
+
+} // namespace
+
+void ResultModule::Calculate() {
+    // The road lets pending events run; a click on "Berechnen" among them must not start a second
+    // calculation inside this one.
+    if (calculating_) return;
+    const Running running(calculating_);
+    if (!checkCalculationInput() || !callSolver()) return;
+    int16_t er = 0;
+    ReadSolverResults(er);
+    form11().hide();
+    if (er == 0) ShowPage(ResultPage::Page1);
+}
+
+bool ResultModule::checkCalculationInput() {
+    Form4& main = module_.form4();
+    int16_t er = 0;
+    main.checkform4(er);
+    if (er) return false;
+    ChangeToAppFolderIfNeeded(&main);
+    QApplication::processEvents();
+
+    module_.ReadBeamDataFields();
+    const beam::BeamInputTexts input = module_.InputTexts();
+    if (const auto outside = beam::ValidateLoadPositions(input, module_.beam.BeamLength)) {
+        show(*outside, &main);
+        main.fi[beam::kFieldL]->setFocus();
+        return false;
+    }
+    module_.DrawBeamSketch();
+    for (const auto& refused : {beam::LoadMessage(input), beam::BearingMessage(module_.beam, input)}) {
+        if (!refused) continue;
+        show(*refused, &main);
+        return false;
+    }
+    return true;
+}
+
+bool ResultModule::callSolver() {
+    Form4& main = module_.form4();
+    const std::string folder = AppFolder();
+    // Results of another beam must never be read as this one's.
+    if (!beam::DeleteSolverResultFiles(folder)) {
+        MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, &main);
+        return false;
+    }
+    Form11& wait = form11();
+    wait.show();
+    QApplication::processEvents();
+    // The solver is bound before the beam file is written, so that a missing one leaves no file.
+    const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
+    if (calcs) {
+        module_.CurrentFilePath = folder + beam::kSolverBeamFile;
+        if (module_.WriteBeamDataFile()) {
+            calcs(0);
+            return true;
+        }
+    } else {
+        ReportMissingOutsideFunction(kZelkon, "CALCS", &main);
+    }
+    wait.hide();
+    return false;
+}
+
+void ResultModule::ReadSolverResults(int16_t& er) {
+    er = 0;
+    if (beam::ReadSolverResults(AppFolder(), solver)) return;
+    MsgBox(beam::kSolverResultsMessage, "Error:", kMsgOk, &module_.form4());
+    services().beep();
+    er = 1;
+}
+
+} // namespace kovalt::zazidid
