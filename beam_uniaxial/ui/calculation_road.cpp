@@ -79,7 +79,7 @@ bool ResultModule::callSolver() {
     const std::string folder = AppFolder();
     // Results of another beam must never be read as this one's.
     if (!beam::DeleteSolverResultFiles(folder)) {
-        MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, &main);
+        ShowFileAccessError(&main);
         return false;
     }
     Form11& wait = form11();

@@ -45,7 +45,7 @@ void Modul1::ClearAllInputs() {
 bool Modul1::WriteBeamDataFile() {
     ReadBeamDataFields();
     if (beam::WriteBeamData(CurrentFilePath, beam::MakeBeamDataRecord(InputTexts(), beam))) return true;
-    MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, form4_.get());
+    ShowFileAccessError(form4_.get());
     return false;
 }
 
@@ -56,7 +56,7 @@ void Modul1::LoadBeamDataFile() {
         MsgBox("Fehler: Datei-Zugriffsfehler, Dateiformat !", "Error:", kMsgOk, form4_.get());
         return;
     case beam::BeamDataStatus::Unreadable:
-        MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, form4_.get());
+        ShowFileAccessError(form4_.get());
         return;
     case beam::BeamDataStatus::Ok:
         break;

@@ -120,7 +120,7 @@ void ResultModule::writeReportPage(ReportPage page) {
     }
     for (size_t n = 0; n < content.pictures.size(); ++n) {
         if (content.pictures[n]->saveBmp(AppFilePath(QString("temp%1.bmp").arg(n + 1)))) continue;
-        MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, owner);
+        ShowFileAccessError(owner);
         return;
     }
     QString target = QString::fromStdString(module_.CurrentFilePath);

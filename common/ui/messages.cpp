@@ -20,6 +20,8 @@ QString AskYesNo(const QString& title, const QString& prompt, QWidget* owner) {
     return answer;
 }
 
+void ShowFileAccessError(QWidget* owner) { MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, owner); }
+
 bool ConfirmOverwrite(const QString& path, const QString& dialogTitle, QWidget* owner) {
     if (!QFileInfo::exists(path)) return true;
     return AskYesNo(dialogTitle, QStringLiteral("Die Datei existiert bereits. Überschreiben ?"), owner) == "J";

@@ -16,6 +16,10 @@ void AskYesNo(const QString& title, const QString& prompt, QString& answer, QWid
 /// The same as a value: "J" or "N".
 QString AskYesNo(const QString& title, const QString& prompt, QWidget* owner = nullptr);
 
+/// The suite's message for a file that cannot be written or read: "Fehler: Datei-Zugriffsfehler !"
+/// under "Error:", no icon.
+void ShowFileAccessError(QWidget* owner = nullptr);
+
 /// Before a file the user chose is replaced: true when it does not exist yet or the user agrees.
 bool ConfirmOverwrite(const QString& path, const QString& dialogTitle, QWidget* owner = nullptr);
 

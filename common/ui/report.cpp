@@ -43,7 +43,7 @@ bool WriteReportJobFile(const QString& templateName, QString& target, const QStr
 
     const bool written = WriteTextLinesAtomic(AppFile(kReportJobFile), lines);
     if (!written || !StartProgram("pravel.exe")) {
-        MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, owner);
+        ShowFileAccessError(owner);
         return false;
     }
     return true;
