@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 namespace {
 constexpr double kTorqueFactor = 1000.0;   // N m → N mm
 constexpr double kInertiaFactor = 10000.0; // cm^4 → mm^4
@@ -165,4 +165,4 @@ TorsionAction::Step TorsionAction::hollowDiameters(double& D, double& d, double 
     return Step::Go;
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

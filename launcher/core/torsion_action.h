@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 /// The texts of the rows feld(0)..feld(7).
 using TorsionRows = std::array<std::string, kRowCount>;
@@ -62,4 +62,4 @@ class TorsionAction {
     MissingValueAction action_;
 };
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-using namespace kovalt::torsion;
+using namespace kovalt::launcher::torsion;
 
 namespace {
 

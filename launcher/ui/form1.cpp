@@ -13,7 +13,7 @@
 
 #include <QCloseEvent>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 using namespace torsion;
 
@@ -104,4 +104,4 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -8,7 +8,7 @@
 
 class QGroupBox;
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 class Form7;
 
@@ -60,4 +60,4 @@ class Form1 : public CalculatorWindow {
     QPointer<Form7> form7_;
 };
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -10,7 +10,7 @@
 
 #include <QGroupBox>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 constexpr double kClientWidth = 10935, kClientHeight = 4950;
 constexpr double kButtonWidth = 1500, kButtonHeight = 510, kButtonPitch = 1600;
@@ -71,4 +71,4 @@ void Form1::buildButtons() {
     p8 = button("Schubmodul", ButtonSymbol::Table, 2, kButtonLine2);
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher
