@@ -49,6 +49,12 @@ void CommonUiTest::rounderThroughTheLibrary_data() {
         QTest::newRow(l + ": negative places count as 0") << lib << 2.5 << -3 << 3.0;
         QTest::newRow(l + ": 95.4929658551372 at 4") << lib << 95.4929658551372 << 4 << 95.493;
         QTest::newRow(l + ": 1/3 at 6") << lib << 1.0 / 3.0 << 6 << 0.333333;
+        QTest::newRow(l + ": a tie with 15 integer digits away from zero")
+            << lib << 123456789012344.5 << 0 << 123456789012345.0;
+        QTest::newRow(l + ": the same below zero") << lib << -123456789012344.5 << 0 << -123456789012345.0;
+        QTest::newRow(l + ": a tie with 14 integer digits") << lib << 12345678901234.25 << 1 << 12345678901234.3;
+        QTest::newRow(l + ": just below a tie in the 16th digit stays down")
+            << lib << 12345678901234.45 << 0 << 12345678901234.0;
     }
 }
 
@@ -60,7 +66,8 @@ void CommonUiTest::rounderThroughTheLibrary() {
     TempProgramFolder folder;
     folder.copyFromBuild({kRundal, kWirbo});
     QVERIFY(CallRounder(library, value, static_cast<int16_t>(digits)));
-    QCOMPARE(value, expected);
+    // Exactly: QCOMPARE of doubles would let a wrong last digit of a large value pass.
+    QCOMPARE(QString::number(value, 'g', 17), QString::number(expected, 'g', 17));
 }
 
 void CommonUiTest::rounderLeavesNanAndHugeValues() {
