@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QtTest>
+#include <QInputMethodEvent>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,8 @@ private slots:
     void missingLibraryIsReportedNotCrashed();
     void numericEditFiltersTypedKeys();
     void numericEditFiltersPastedText();
+    void numericEditFiltersEveryWayOfTyping_data();
+    void numericEditFiltersEveryWayOfTyping();
     void typedLengthLimitLeavesProgramText();
     void saveDialogConventions();
     void openDialogConventions();
@@ -117,6 +120,36 @@ void CommonUiTest::numericEditFiltersPastedText() {
     edit.clear();
     edit.pasteFiltered();
     QCOMPARE(edit.text(), QString("12.5"));
+}
+
+void CommonUiTest::numericEditFiltersEveryWayOfTyping_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters with Alt") << "alt" << "abc" << "1";
+    QTest::newRow("digits with Alt still count") << "alt" << "2,5" << "12.";
+    QTest::newRow("AltGr-like modifiers") << "altgr" << "@e3" << "13";
+    QTest::newRow("a dead key or compose commit") << "commit" << "é" << "1";
+    QTest::newRow("a commit of digits and letters") << "commit" << "2a,7" << "12.";
+}
+
+void CommonUiTest::numericEditFiltersEveryWayOfTyping() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    NumericEdit edit;
+    edit.setTypedLengthLimit(3);
+    QTest::keyClicks(&edit, "1");
+    if (way == "commit") {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&edit, &commit);
+    } else {
+        const Qt::KeyboardModifiers mods =
+            way == "alt" ? Qt::AltModifier : Qt::KeyboardModifiers(Qt::GroupSwitchModifier | Qt::AltModifier | Qt::ControlModifier);
+        for (QChar c : text) QTest::keyClick(&edit, c.toLatin1(), mods);
+    }
+    QCOMPARE(edit.text(), expected);
 }
 
 void CommonUiTest::typedLengthLimitLeavesProgramText() {
