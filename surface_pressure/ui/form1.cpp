@@ -3,6 +3,7 @@
 #include "contact_sketches.h"
 #include "thread_lists.h"
 
+#include "common/core/strings.h"
 #include "common/ui/activation.h"
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/calculator/value_rows.h"
@@ -91,6 +92,14 @@ void Form1::feld_KeyDown(int index, int key) {
         feld(0)->setFocus();
     else
         feld(index + 1)->setFocus();
+}
+
+void Form1::controllascii(int16_t& zeichen) {
+    NumericKeyFilter(zeichen);
+}
+
+void Form1::remover(std::string& text) {
+    RemoveSpaces(text);
 }
 
 ContactRows Form1::rowTexts() const {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -59,6 +60,11 @@ class Form1 : public QWidget {
     void p9_Click();
     void Picture18_Click();
 
+    /// The key filter of the value rows (a comma becomes a point; keys other than digits, point,
+    /// signs and backspace become 0); the rows apply it to every typed key.
+    static void controllascii(int16_t& zeichen);
+    /// Removes every blank of the text (the tidying of the rows after a computation).
+    static void remover(std::string& text);
     /// Applies the case label table of the current case to the rows.
     void FillContactLabelTables();
     /// The page's report job for the target ("" prints; the caller's target becomes "x").
