@@ -13,7 +13,7 @@ namespace kovalt::dorna {
 namespace {
 
 ContactResult stopped(const ContactRows& rows, std::string_view text, const char* title) {
-    return {ContactOutcome::Stopped, rows, ContactMessage{std::string(text), title}};
+    return {ContactOutcome::Stopped, rows, Notice{std::string(text), title, kMsgCritical}};
 }
 
 int countMissing(int contactCase, const ContactValues& values) {

@@ -4,6 +4,8 @@
 
 #include "contact_case.h"
 
+#include "common/core/notice.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,12 +18,6 @@ inline constexpr const char* kMsgNothingMissing = "Alle Werte eingetragen. Berec
 /// A formula that would divide by zero or leave the range of numbers: no contact gives these values.
 inline constexpr const char* kMsgNoSolution = "Keine Lösung möglich ! Ungültige Eingabe.";
 
-/// A critical message box with an OK button.
-struct ContactMessage {
-    std::string text, title;
-    bool operator==(const ContactMessage&) const = default;
-};
-
 enum class ContactOutcome {
     Computed, ///< the blocks were tried (one ran, or none did silently); the shown rows are
               ///< stripped of blanks and the focus goes to the first row
@@ -31,8 +27,8 @@ enum class ContactOutcome {
 
 struct ContactResult {
     ContactOutcome outcome = ContactOutcome::Stopped;
-    ContactRows rows;                      ///< what feld(0)..feld(7) show afterwards
-    std::optional<ContactMessage> message; ///< the message to show, if any
+    ContactRows rows;              ///< what feld(0)..feld(7) show afterwards
+    std::optional<Notice> message; ///< the critical message to show, if any
 };
 
 /// Rounds the value in place to the places; false when it cannot (it has then told the user).

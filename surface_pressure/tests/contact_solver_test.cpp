@@ -15,6 +15,10 @@ using namespace kovalt::dorna;
 
 namespace {
 
+kovalt::Notice Critical(std::string text, std::string title) {
+    return {std::move(text), std::move(title), kovalt::kMsgCritical};
+}
+
 bool SuiteRounding(double& value, int16_t digits) {
     value = kovalt::RoundDecimal(value, digits);
     return true;
@@ -36,15 +40,15 @@ struct SolverCase {
     ContactRows rows;
     ContactRows expected;
     ContactOutcome outcome = ContactOutcome::Computed;
-    std::optional<ContactMessage> message = std::nullopt;
+    std::optional<kovalt::Notice> message = std::nullopt;
 };
 
 void PrintTo(const SolverCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const ContactMessage incomplete{kMsgIncomplete, "Error"};
-const ContactMessage noSolution{kMsgNoSolution, "Error"};
+const kovalt::Notice incomplete = Critical(kMsgIncomplete, "Error");
+const kovalt::Notice noSolution = Critical(kMsgNoSolution, "Error");
 constexpr auto stopped = ContactOutcome::Stopped;
 constexpr auto computed = ContactOutcome::Computed;
 
@@ -62,7 +66,7 @@ TEST_P(SolverTable, RowsAndMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, SolverTable, testing::Values(
     SolverCase{"Pin_pressure", 8, Rows({"1000", "10", "20"}, ""), Rows({"1000", "10", "20"}, "5")},
     SolverCase{"Pin_nothing_missing", 8, Rows({"1000", "10", "20"}, "5"), Rows({"1000", "10", "20"}, "5"), stopped,
-               ContactMessage{kMsgNothingMissing, "Abbruch"}},
+               Critical(kMsgNothingMissing, "Abbruch")},
     SolverCase{"CylinderOnCylinder_pressure", 1, Rows({"1000", "10", "10", "10"}, ""),
                Rows({"1000", "10", "10", "10"}, "857.0655")},
     SolverCase{"CylinderOnPlane_same_pressure_as_twice_the_radius", 3, Rows({"1000", "10", "5"}, ""),
@@ -75,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolverTable, testing::Values(
     SolverCase{"Journal_outer_diameter", 6, Rows({"1000", "", "10"}, "4.2441"), Rows({"1000", "20.0001", "10"}, "4.2441")},
     SolverCase{"Journal_inner_diameter", 6, Rows({"1000", "20", ""}, "4.2441"), Rows({"1000", "20", "9.9999"}, "4.2441")},
     SolverCase{"Journal_inner_not_below_outer", 6, Rows({"1000", "10", "10"}, ""), Rows({"1000", "10", "10"}, ""),
-               stopped, ContactMessage{"Durchmesser d2=>d1 ! Ungültige Eingabe.", "Error"}},
+               stopped, Critical("Durchmesser d2=>d1 ! Ungültige Eingabe.", "Error")},
     SolverCase{"Journal_ring_larger_than_the_circle_is_silent", 6, Rows({" 1000", "10", ""}, "1"),
                Rows({"1000", "10", ""}, "1")},
     SolverCase{"Prism_pressure", 7, Rows({"1000", "10", "20", "50"}, ""), Rows({"1000", "10", "20", "50"}, "2")},
     SolverCase{"Prism_widths_exchanged", 7, Rows({"1000", "20", "10", "50"}, ""), Rows({"1000", "20", "10", "50"}, ""),
-               stopped, ContactMessage{"Breite b1=>b2 ! Ungültige Eingabe.", "Error"}},
+               stopped, Critical("Breite b1=>b2 ! Ungültige Eingabe.", "Error")},
     SolverCase{"Prism_negative_width_written_as_computed", 7, Rows({"2000", "", "10", "50"}, "2"),
                Rows({"2000", "-10", "10", "50"}, "2")},
     SolverCase{"CylinderOnCylinder_negative_radius_written_as_computed", 1, Rows({"1000", "10", "", "2"}, "857.0655"),

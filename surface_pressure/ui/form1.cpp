@@ -127,9 +127,7 @@ void Form1::p1_Click() {
     const ContactResult result =
         SolveContact(CurrentContactCase, rowTexts(),
                      [this](double& value, int16_t digits) { return Rounder(value, digits, this); });
-    if (result.message)
-        MsgBox(QString::fromStdString(result.message->text), QString::fromStdString(result.message->title),
-               kMsgCritical, this);
+    if (result.message) ShowNotice(*result.message, this);
     showRows(result.rows);
     if (result.outcome == ContactOutcome::Computed) feld(0)->setFocus();
 }
