@@ -1,51 +1,55 @@
-// The compute action: count the missing values, run the case's blocks, round and write the
-// result, tidy the shown rows.
+// The compute action: the blocks of the case within the one-missing-value frame. A block whose
+// result is not a finite number (a divisor of 0, or values near the limits of a double) computes
+// nothing and says so: no radius, length or force gives such a pressure.
 #include "contact_solver.h"
 #include "contact_blocks.h"
 #include "contact_labels.h"
 
-#include "common/core/number_form.h"
-#include "common/core/strings.h"
-
 #include <cmath>
+#include <vector>
 
 namespace kovalt::dorna {
 namespace {
 
-ContactResult stopped(const ContactRows& rows, std::string_view text, const char* title) {
-    return {ContactOutcome::Stopped, rows, Notice{std::string(text), title, kMsgCritical}};
-}
+// Records the message instead of showing it.
+class RecordingHost : public MissingValueHost {
+  public:
+    explicit RecordingHost(const Rounding& round) : round_(round) {}
+    bool round(double& value, int16_t digits) override { return round_(value, digits); }
+    void message(const Notice& notice, std::span<const std::string>) override { message_ = notice; }
+    std::optional<Notice> message_;
 
-int countMissing(int contactCase, const ContactValues& values) {
-    int missing = 0;
-    for (int row = 0; row < kRowCount; ++row)
-        if (ContactRowShown(contactCase, row) && !(values[static_cast<size_t>(row)] > 0)) ++missing;
-    return missing;
-}
+  private:
+    const Rounding& round_;
+};
 
 } // namespace
 
-ContactResult SolveContact(int contactCase, const ContactRows& rows, const Rounding& round) {
-    if (!IsContactCase(contactCase)) return {ContactOutcome::Stopped, rows, std::nullopt};
-    ContactValues values{};
+MissingValueOutcome RunContactAction(int contactCase, std::span<std::string> rows, MissingValueHost& host) {
+    if (!IsContactCase(contactCase) || rows.size() < static_cast<size_t>(kRowCount))
+        return MissingValueOutcome::Stopped;
+    std::vector<int> shown;
     for (int row = 0; row < kRowCount; ++row)
-        if (ContactRowShown(contactCase, row))
-            values[static_cast<size_t>(row)] = Val(rows[static_cast<size_t>(row)]);
-    const int missing = countMissing(contactCase, values);
-    if (missing >= 2) return stopped(rows, kMsgIncomplete, "Error");
-    if (missing == 0) return stopped(rows, kMsgNothingMissing, "Abbruch");
-
-    const CaseStep step = RunCaseBlocks(contactCase, values);
-    if (step.kind == CaseStep::Refused) return stopped(rows, step.refusal, "Error");
-    ContactResult result{ContactOutcome::Computed, rows, std::nullopt};
-    if (step.kind == CaseStep::Computed) {
+        if (ContactRowShown(contactCase, row)) shown.push_back(row);
+    MissingValueAction action(rows, host);
+    return action.run(shown, shown, [&] {
+        ContactValues values{};
+        for (int row : shown)
+            values[static_cast<size_t>(row)] = action.value(row);
+        const CaseStep step = RunCaseBlocks(contactCase, values);
+        if (step.kind == CaseStep::Refused) return action.stop(std::string(step.refusal).c_str(), "Error");
+        if (step.kind == CaseStep::Nothing) return MissingValueAction::Step::Go;
         double value = step.value;
-        if (!std::isfinite(value)) return stopped(rows, kMsgNoSolution, "Error");
-        if (!round(value, kResultDigits)) return {ContactOutcome::Failed, rows, std::nullopt};
-        result.rows[static_cast<size_t>(step.row)] = Str(value);
-    }
-    for (int row = 0; row < kRowCount; ++row)
-        if (ContactRowShown(contactCase, row)) RemoveSpaces(result.rows[static_cast<size_t>(row)]);
+        if (!std::isfinite(value)) return action.stop(kMsgNoSolution, "Error");
+        return action.show(step.row, value);
+    });
+}
+
+ContactResult SolveContact(int contactCase, const ContactRows& rows, const Rounding& round) {
+    ContactResult result{MissingValueOutcome::Stopped, rows, std::nullopt};
+    RecordingHost host(round);
+    result.outcome = RunContactAction(contactCase, result.rows, host);
+    result.message = host.message_;
     return result;
 }
 

@@ -12,6 +12,8 @@
 #include <ostream>
 
 using namespace kovalt::dorna;
+using kovalt::kMsgIncomplete, kovalt::kMsgNothingMissing, kovalt::MissingValueOutcome;
+using ContactOutcome = MissingValueOutcome;
 
 namespace {
 

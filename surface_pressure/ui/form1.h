@@ -3,54 +3,40 @@
 // speichern, Drucken, Info, Beenden, ISO-Gewinde and Trapez-Gewinde.
 #pragma once
 
+#include "common/ui/calculator/calculator_window.h"
 #include "surface_pressure/core/contact_case.h"
 
 #include <QPointer>
-#include <QWidget>
-#include <array>
-#include <memory>
 #include <string>
 
 class QGroupBox;
-class QLabel;
 
 namespace kovalt {
-class NumericEdit;
 class PickList;
-class PictureBox;
-class ValueRows;
-} // namespace kovalt
+}
 
 namespace kovalt::dorna {
 
-class Form1 : public QWidget {
+class Form1 : public CalculatorWindow {
     Q_OBJECT
   public:
     Form1();
     ~Form1() override;
 
-    // Controls, by the window's own names; feld(7) is the pressure row, there is no feld(6).
-    QLabel* bez(int row) const;
-    NumericEdit* feld(int row) const;
-    QLabel* einheit(int row) const;
-    PictureBox* b(int contactCase) const { return b_.at(static_cast<size_t>(contactCase - 1)); }
-    PictureBox* b7 = nullptr;
+    // Controls, by the window's own names besides those of every calculator window; feld(7) is
+    // the pressure row in Frame3, with its caption Label1 and unit Label2; there is no feld(6).
     PictureBox *p1 = nullptr, *p2 = nullptr, *p3 = nullptr, *p4 = nullptr, *p5 = nullptr;
     PictureBox *p8 = nullptr, *p9 = nullptr, *Picture18 = nullptr;
-    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr;
+    QGroupBox *Frame2 = nullptr, *Frame3 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr;
-    const ValueRows& rows() const { return *rows_; }
 
     /// The chosen case 1..8; 0 until the first activation.
-    int16_t CurrentContactCase = 0;
+    int16_t& CurrentContactCase = case_;
     /// The thread lists while they are open.
     PickList* isoThreadList() const;
     PickList* trapezoidThreadList() const;
 
     // Handlers.
-    void Form_Activate();
-    void b_Click(int index);
-    void feld_KeyDown(int index, int key);
     void p1_Click();
     void p2_Click();
     void p3_Click();
@@ -74,6 +60,8 @@ class Form1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    QImage caseDrawing(int contactCase) const override;
+    void relabel() override { FillContactLabelTables(); }
 
   private:
     void buildRows();
@@ -81,14 +69,8 @@ class Form1 : public QWidget {
     void buildPictures();
     void buildButtons();
     void connectHandlers();
-    void showRows(const ContactRows& rows);
-    void clearValues();
 
-    std::unique_ptr<ValueRows> rows_;
-    NumericEdit* pressure_ = nullptr;
-    std::array<PictureBox*, kLastCase> b_{};
     QPointer<PickList> Form7_, form8_;
-    int16_t firstActivationDone_ = 0;
 };
 
 } // namespace kovalt::dorna

@@ -13,13 +13,14 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <utility>
 
 namespace kovalt::dorna {
 namespace {
 constexpr double kClientWidth = 11100, kClientHeight = 5700;
 constexpr double kRowsWidth = 4710;
 constexpr double kCaptionLeft = 150, kCaptionWidth = 1800, kBoxLeft = 1950, kBoxWidth = 1680;
-constexpr double kUnitLeft = 3690, kUnitWidth = 990, kRowHeight = 315;
+constexpr double kUnitLeft = 3690, kUnitWidth = 990, kRowHeight = 315, kRowsTop = 300;
 constexpr double kButtonWidth = 2580, kButtonHeight = 510, kButtonPitch = 2700;
 constexpr double kButtonLine1 = 4440, kButtonLine2 = 5040;
 constexpr double kCaseWidth = 1290, kCaseHeight = 810, kCasePitch = 870;
@@ -29,12 +30,7 @@ QString FromView(std::string_view text) {
 }
 } // namespace
 
-Form1::Form1() {
-    setWindowTitle(QString::fromUtf8("Flächenpressung"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(DefaultFont());
-    SetFixedClientSize(this, kClientWidth, kClientHeight);
+Form1::Form1() : CalculatorWindow(QString::fromUtf8("Flächenpressung"), kClientWidth, kClientHeight) {
     buildRows();
     buildPressureRow();
     buildPictures();
@@ -52,41 +48,45 @@ void Form1::buildRows() {
     g.captionLeft = kCaptionLeft, g.captionWidth = kCaptionWidth;
     g.boxLeft = kBoxLeft, g.boxWidth = kBoxWidth;
     g.unitLeft = kUnitLeft, g.unitWidth = kUnitWidth;
-    g.top = 300, g.pitch = 390, g.height = kRowHeight;
-    rows_ = std::make_unique<ValueRows>(Frame2, kInputRowCount, g);
+    g.top = kRowsTop, g.pitch = 390, g.height = kRowHeight;
+    buildValueRows(Frame2, kRowCount, g);
     // The 16-character captions line up at their colons only in a fixed-pitch face.
-    rows_->setCaptionFont(SuiteFont("Courier New", 9));
+    valueRows().setCaptionFont(SuiteFont("Courier New", 9));
+    // The window has no feld(6): its row stays hidden and takes no input.
+    valueRows().setShown(6, false);
+    feld(6)->setEnabled(false);
 }
 
+// The pressure row is row 7 of the value rows, moved into its own frame "---->".
 void Form1::buildPressureRow() {
     Frame3 = new QGroupBox("---->", this);
     Frame3->setGeometry(TwRect(120, 2820, kRowsWidth, 720));
-    Label1 = new QLabel(FromView(kPressureCaption), Frame3);
-    Label1->setGeometry(TwRect(kCaptionLeft, 300, kCaptionWidth, kRowHeight));
-    pressure_ = new NumericEdit(Frame3);
-    pressure_->setGeometry(TwRect(kBoxLeft, 300, kBoxWidth, kRowHeight));
-    pressure_->setTypedLengthLimit(ValueRows::kTypedLength);
-    pressure_->setAccessibleName(ValueRows::AccessibleCaption(Label1->text()));
-    Label1->setBuddy(pressure_);
-    Label2 = new QLabel(FromView(kPressureUnit), Frame3);
-    Label2->setGeometry(TwRect(kUnitLeft, 300, kUnitWidth, kRowHeight));
+    Label1 = bez(kPressureRow);
+    Label2 = einheit(kPressureRow);
+    const std::pair<QWidget*, std::pair<double, double>> parts[] = {
+        {Label1, {kCaptionLeft, kCaptionWidth}},
+        {feld(kPressureRow), {kBoxLeft, kBoxWidth}},
+        {Label2, {kUnitLeft, kUnitWidth}}};
+    for (const auto& [widget, column] : parts) {
+        widget->setParent(Frame3);
+        widget->setGeometry(TwRect(column.first, kRowsTop, column.second, kRowHeight));
+        widget->show();
+    }
+    Label1->setFont(DefaultFont());
+    valueRows().setCaption(kPressureRow, FromView(kPressureCaption));
+    valueRows().setUnit(kPressureRow, FromView(kPressureUnit));
 }
 
 void Form1::buildPictures() {
-    b7 = new PictureBox(this);
-    b7->setGeometry(TwRect(4950, 120, 3150, 4155));
+    // The sketch (3150 × 4155 twips) inside the sunken border of two pixels.
+    buildCaseDrawing({4920, 90, 3210, 4215});
     b7->setAccessibleName("Skizze");
-    Frame1 = new QGroupBox("Auswahl:", this);
-    Frame1->setGeometry(TwRect(8220, 60, 2760, 3810));
-    for (int c = kFirstCase; c <= kLastCase; ++c) {
-        auto* picture = new PictureBox(Frame1);
-        const int line = (c - 1) / 2, column = (c - 1) % 2;
-        picture->setGeometry(TwRect(75 + column * 1320, 240 + line * kCasePitch, kCaseWidth, kCaseHeight));
-        picture->setPicture(CasePicture(c, picture->size()));
-        picture->setAccessibleName(CasePictureName(c));
-        picture->setCursor(Qt::PointingHandCursor);
-        b_[static_cast<size_t>(c - 1)] = picture;
-    }
+    CaseStripLayout strip;
+    strip.frame = {8220, 60, 2760, 3810};
+    for (int c = kFirstCase; c <= kLastCase; ++c)
+        strip.pictures.emplace_back(75 + (c - 1) % 2 * 1320, 240 + (c - 1) / 2 * kCasePitch);
+    strip.pictureSize = {kCaseWidth, kCaseHeight};
+    buildCaseStrip(strip, CasePicture, CasePictureName);
 }
 
 void Form1::buildButtons() {
