@@ -76,6 +76,7 @@ void PickListTest::pickHandsTheRowToTheOwner_data() {
     QTest::addColumn<int>("row");
     QTest::newRow("click on the second row") << "click" << 1;
     QTest::newRow("arrow key from the first row selects the second") << "down" << 1;
+    QTest::newRow("arrow key after a refill that kept the focus") << "down after refill" << 1;
     QTest::newRow("Enter on the current row") << "enter" << 2;
 }
 
@@ -85,10 +86,11 @@ void PickListTest::pickHandsTheRowToTheOwner() {
     QPointer<PickList> list = open();
     QListWidget* rows = list->Liste1;
     rows->setFocus();
+    if (how == "down after refill") list->Form_Activate(); // as at a re-activation under a window manager
     if (how == "click") {
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                           rows->visualItemRect(rows->item(row)).center());
-    } else if (how == "down") {
+    } else if (how.startsWith("down")) {
         QTest::keyClick(rows, Qt::Key_Down);
     } else {
         rows->selectionModel()->setCurrentIndex(rows->model()->index(row, 0), QItemSelectionModel::NoUpdate);

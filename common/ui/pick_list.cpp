@@ -61,6 +61,9 @@ void PickList::Form_Activate() {
     const QSignalBlocker quiet(Liste1); // refilling is no choice
     Liste1->clear();
     Liste1->addItems(rows_);
+    // The first row is current but not chosen, also when the list kept the focus through the
+    // refill: the first Down key moves to the second row.
+    Liste1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void PickList::Liste1_Click() {
