@@ -20,8 +20,7 @@ PickList::PickList(QWidget* owner, const PickListLayout& layout, QStringList row
     setWindowTitle(layout.title);
     // A dialog of its owner (kept off the task bar); not a tool window, which would share the
     // owner's activation and so never be activated or deactivated itself.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose); // every opening loads and fills it afresh
     setFont(SuiteFont("MS Sans Serif", 8.25, layout.boldFont));
     SetFixedClientSize(this, layout.client.width(), layout.client.height());
