@@ -39,6 +39,7 @@ class PickListTest : public QObject {
     void closingWithoutAPick_data();
     void closingWithoutAPick();
     void everyOpeningShowsTheRowsOnce();
+    void aListOnlyHiddenTakesAPickAtEveryOpening();
 
   private:
     PickList* open(bool heading = false);
@@ -136,6 +137,23 @@ void PickListTest::everyOpeningShowsTheRowsOnce() {
         list->Befehl2->click();
         QTRY_VERIFY(!list);
     }
+}
+
+void PickListTest::aListOnlyHiddenTakesAPickAtEveryOpening() {
+    QPointer<PickList> list = open();
+    list->setAttribute(Qt::WA_DeleteOnClose, false); // hidden between openings, as zwilar keeps its list
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening > 0) {
+            list->show();
+            list->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), list.data());
+        }
+        QListWidget* rows = list->Liste1;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(2)).center());
+        QTRY_VERIFY(list->isHidden());
+    }
+    QCOMPARE(picks_.size(), 2);
+    delete list;
 }
 
 QTEST_MAIN(PickListTest)

@@ -57,6 +57,7 @@ void PickList::connectHandlers() {
 }
 
 void PickList::Form_Activate() {
+    picked_ = false;                    // a list that is only hidden between openings takes a pick every time
     const QSignalBlocker quiet(Liste1); // refilling is no choice
     Liste1->clear();
     Liste1->addItems(rows_);
