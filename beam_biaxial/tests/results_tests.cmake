@@ -1,0 +1,5 @@
+# Tests of the results side (included by the folder's CMakeLists.txt after its targets).
+kovalt_gtest(zwilar_results_core_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/biaxial_results_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/result_curves_test.cpp)
+target_link_libraries(zwilar_results_core_test PRIVATE zwilar_core rundal_core rounding_rule common_testing_core)
