@@ -4,3 +4,11 @@
 set(ZWILAR_RESULTS_CORE_SOURCES
   core/biaxial_results.cpp
   core/result_curves.cpp)
+set(ZWILAR_RESULTS_UI_SOURCES
+  ui/form1.cpp
+  ui/form1_layout.cpp
+  ui/form1_paint.cpp
+  ui/legend_picture.cpp
+  ui/report_pages.cpp
+  ui/results_module.cpp
+  ui/rounder_call.cpp)

@@ -3,3 +3,8 @@ kovalt_gtest(zwilar_results_core_test
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/biaxial_results_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/result_curves_test.cpp)
 target_link_libraries(zwilar_results_core_test PRIVATE zwilar_core rundal_core rounding_rule common_testing_core)
+
+kovalt_qttest(zwilar_results_window_test ${CMAKE_CURRENT_SOURCE_DIR}/tests/results_window_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/results_test_support.h)
+target_link_libraries(zwilar_results_window_test PRIVATE zwilar_ui)
+add_dependencies(zwilar_results_window_test rundal)
