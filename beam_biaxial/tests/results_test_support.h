@@ -43,6 +43,7 @@ struct InputWindow {
     PictureBox* Bild1 = new PictureBox(&form14);
     PictureBox* bild2 = new PictureBox(&form14);
     QStringList fields = QStringList(60, QString());
+    std::string CurrentFile;
     int sketchesDrawn = 0;
 };
 
@@ -70,6 +71,7 @@ struct ResultsProgram {
         side.drawSketches = [this](PictureBox*, PictureBox*) { ++input.sketchesDrawn; };
         side.inputSketch = [this](int axis) { return axis == 0 ? input.Bild1 : input.bild2; };
         side.fieldTexts = [this] { return input.fields; };
+        side.currentFile = [this]() -> std::string& { return input.CurrentFile; };
         return side;
     }
 

@@ -1,10 +1,10 @@
 # Tests of the results side (included by the folder's CMakeLists.txt after its targets).
 kovalt_gtest(zwilar_results_core_test
-  ${CMAKE_CURRENT_SOURCE_DIR}/tests/biaxial_results_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tests/result_curves_test.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/biaxial_results_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/result_curves_test.cpp)
 target_link_libraries(zwilar_results_core_test PRIVATE zwilar_core rundal_core rounding_rule common_testing_core)
 
-kovalt_qttest(zwilar_results_window_test ${CMAKE_CURRENT_SOURCE_DIR}/tests/results_window_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tests/results_test_support.h)
+kovalt_qttest(zwilar_results_window_test ${CMAKE_CURRENT_SOURCE_DIR}/results_window_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
 target_link_libraries(zwilar_results_window_test PRIVATE zwilar_ui)
 add_dependencies(zwilar_results_window_test rundal)

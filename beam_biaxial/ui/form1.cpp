@@ -112,9 +112,9 @@ void Form1::Picture14_Click() {
 }
 
 void Form1::Picture1_Click() {
-    module_.CurrentFile.clear();
+    module_.CurrentFile().clear();
     module_.ChooseRtfTarget(2);
-    if (module_.CurrentFile.isEmpty()) return;
+    if (module_.CurrentFile().empty()) return;
     writeCurrentPage();
     activateWindow();
 }

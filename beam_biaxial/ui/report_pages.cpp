@@ -31,7 +31,9 @@ void ResultsModule::writePage(const QString& templateName, const std::vector<Pic
         ShowFileAccessError(owner);
         return;
     }
-    WriteReportJobFile(templateName, CurrentFile, values, owner);
+    QString target = QString::fromStdString(CurrentFile());
+    WriteReportJobFile(templateName, target, values, owner);
+    CurrentFile() = target.toStdString();
 }
 
 void ResultsModule::WriteReportPage5Input() {
@@ -56,7 +58,7 @@ void ResultsModule::ChooseRtfTarget(int16_t selector) {
     QWidget* owner = selector == 1 ? (input_.inputWindow ? input_.inputWindow() : nullptr) : form1_.data();
     // The dialog forces ".RTF", asks before a file is replaced, remembers the folder in line 1 and
     // sets report mode 1; the page is written by the caller.
-    SaveRtfReport(owner, [this](QString& target) { CurrentFile = target; });
+    SaveRtfReport(owner, [this](QString& target) { CurrentFile() = target.toStdString(); });
 }
 
 } // namespace kovalt::zwilar

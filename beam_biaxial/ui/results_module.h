@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -43,6 +44,8 @@ struct InputSide {
     /// The sketches of form14 (Bild1, bild2) and its 60 field texts, for page 5.
     std::function<PictureBox*(int axis)> inputSketch;
     std::function<QStringList()> fieldTexts;
+    /// CurrentFile of the module: the RTF target of the next page, "x" when printing.
+    std::function<std::string&()> currentFile;
 };
 
 class ResultsModule {
@@ -54,10 +57,10 @@ class ResultsModule {
 
     CurveArrays curves;
     int16_t ResultView = 0; ///< 0 moment view, 1 deflection view
-    QString CurrentFile;    ///< RTF target of the next page, "x" when printing
 
     const InputSide& input() const { return input_; }
     ResultModel model() const { return input_.model(); }
+    std::string& CurrentFile() const { return input_.currentFile(); }
 
     /// The road's last step: form14 hidden, a fresh results window shown.
     void ShowResults();
