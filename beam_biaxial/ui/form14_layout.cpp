@@ -25,6 +25,14 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
     return l;
 }
 
+/// The captions are wider in this font than the designed ones: a little narrower letters keep
+/// them clear of their fields.
+QFont narrowFont() {
+    QFont narrow = DefaultFont();
+    narrow.setStretch(88);
+    return narrow;
+}
+
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, const QRect& place) {
     auto* b = new QPushButton(caption, parent);
     b->setGeometry(place);
@@ -83,20 +91,21 @@ void Form14::buildCommands() {
 }
 
 void Form14::buildBeamFields() {
-    label(this, "Trägerlänge   L [mm]:", TwRect(120, 510, 1560, 285));
-    eingabe[kFieldLength] = field(this, "Trägerlänge L", TwRect(1680, 480, 1500, 315));
+    label(this, "Trägerlänge   L [mm]:", TwRect(90, 510, 1740, 285))->setFont(narrowFont());
+    eingabe[kFieldLength] = field(this, "Trägerlänge L", TwRect(1830, 480, 1440, 315));
     // The E field's caption is the button that opens the list of elastic moduli.
     Command2 = button(this, "E-Modul [N/mm^2]:", "", TwRect(3330, 480, 1575, 315));
-    Command2->setToolTip({});
+    Command2->setFont(narrowFont());
     eingabe[kFieldModulus] = field(this, "E-Modul", TwRect(4950, 480, 1500, 315));
 }
 
 void Form14::buildAxis(Axis axis, QGroupBox* frame, double top) {
     const bool x = axis == Axis::X;
     const QString force = x ? "Fy" : "Fx", q = x ? "qy" : "qx", side = x ? " x-Achse" : " y-Achse";
-    label(frame, QString("Trägheitsmoment %1 [cm^4]:").arg(x ? "Ix" : "Iy"), TwRect(120, 300, 2100, 285));
+    label(frame, QString("Trägheitsmoment %1 [cm^4]:").arg(x ? "Ix" : "Iy"), TwRect(120, 300, 2400, 285))
+        ->setFont(narrowFont());
     eingabe[InertiaField(axis)] =
-        field(frame, QString("Trägheitsmoment %1").arg(x ? "Ix" : "Iy"), TwRect(2250, 270, 1500, 285));
+        field(frame, QString("Trägheitsmoment %1").arg(x ? "Ix" : "Iy"), TwRect(2550, 270, 1500, 285));
     for (int i = 0; i < kSupportSlots; ++i) {
         const QString name = QString("d%1").arg(QChar('A' + i));
         label(frame, name + ":", TwRect(90 + 1230 * i, 660, 300, 285));
