@@ -1,67 +1,45 @@
 // Reading the solver's result files of the biaxial beam.
 #include "biaxial_results.h"
 
-#include "common/core/binary.h"
 #include "common/core/files.h"
 #include "common/core/number_form.h"
+#include "outside/rundal/contract/axis_result_files.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace kovalt::zwilar {
 namespace {
 
 constexpr size_t kSamples = kLastSample + 1;
-constexpr size_t kMomentRecordBytes = 16;    // moment [N mm], then d [mm]
-constexpr size_t kDeflectionRecordBytes = 8; // deflection [mm]
-constexpr int kMaxSupportIndex = 3;          // four supports A..D
-
-std::string axisFile(const char* stem, int axis) {
-    return stem + std::to_string(axis) + ".tmp";
-}
 
 /// The support forces of an axis into the cells 3i + axis [kN].
 bool readSupportForces(const std::string& folder, int axis, const Round4& round4, ResultCells& cells) {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(ResolveInFolder(folder, axisFile("lager", axis)), lines) || lines.empty())
+    std::vector<double> forces;
+    if (!rundal::ReadSupportForces(ResolveInFolder(folder, rundal::SupportForceFileName(axis)), forces))
         return false;
-    // The count is rounded to the nearest integer, halves to the even neighbour.
-    const double count = std::nearbyint(Val(lines[0]));
-    if (count > kMaxSupportIndex) return false; // a fifth force has no cell
-    const int n = static_cast<int>(count);
-    if (n >= 0 && lines.size() < static_cast<size_t>(n) + 2) return false;
-    for (int i = 0; i <= n; ++i) {
-        std::string& cell = cells[static_cast<size_t>(3 * i + axis)];
-        if (!RoundedText(Val(lines[static_cast<size_t>(i) + 1]) * 0.001, round4, cell)) return false;
-    }
+    for (size_t i = 0; i < forces.size(); ++i)
+        if (!RoundedText(forces[i] * 0.001, round4, cells[3 * i + static_cast<size_t>(axis)])) return false;
     return true;
-}
-
-/// The first 10001 records of a curve file; false when it is missing or shorter.
-bool readRecords(const std::string& path, size_t recordBytes, std::vector<uint8_t>& bytes) {
-    return FileExists(path) && ReadBytes(path, bytes) && bytes.size() >= kSamples * recordBytes;
 }
 
 bool readMoments(const std::string& folder, int axis, std::vector<double>& moments,
                  std::vector<double>& positions) {
-    std::vector<uint8_t> bytes;
-    if (!readRecords(ResolveInFolder(folder, axisFile("mb", axis)), kMomentRecordBytes, bytes)) return false;
+    std::vector<rundal::MomentSample> samples;
+    if (!rundal::ReadMomentCurve(ResolveInFolder(folder, rundal::MomentCurveFileName(axis)), samples))
+        return false;
     for (size_t i = 0; i < kSamples; ++i) {
-        moments[i] = GetDouble(&bytes[kMomentRecordBytes * i]) * 0.001; // N mm → Nm
-        positions[i] = GetDouble(&bytes[kMomentRecordBytes * i + 8]);
-        if (!std::isfinite(moments[i]) || !std::isfinite(positions[i])) return false;
+        moments[i] = samples[i].moment * 0.001; // N mm → Nm
+        positions[i] = samples[i].position;
     }
     return true;
 }
 
 bool readDeflections(const std::string& folder, int axis, std::vector<double>& deflections) {
-    std::vector<uint8_t> bytes;
-    if (!readRecords(ResolveInFolder(folder, axisFile("biege", axis)), kDeflectionRecordBytes, bytes))
+    std::vector<double> samples;
+    if (!rundal::ReadDeflectionCurve(ResolveInFolder(folder, rundal::DeflectionCurveFileName(axis)), samples))
         return false;
-    for (size_t i = 0; i < kSamples; ++i) {
-        deflections[i] = GetDouble(&bytes[kDeflectionRecordBytes * i]);
-        if (!std::isfinite(deflections[i])) return false;
-    }
+    std::copy_n(samples.begin(), kSamples, deflections.begin());
     return true;
 }
 
@@ -155,15 +133,9 @@ bool ReadBiaxialResults(const std::string& folder, const ResultAxes& axes, const
     return DeleteWorkFiles(folder);
 }
 
-const std::vector<std::string>& WorkFileNames() {
-    static const std::vector<std::string> names{"lager0.tmp", "lager1.tmp", "mb0.tmp", "mb1.tmp",
-                                                "biege0.tmp", "biege1.tmp", "r.tmp"};
-    return names;
-}
-
 bool DeleteWorkFiles(const std::string& folder) {
     bool gone = true;
-    for (const std::string& name : WorkFileNames()) {
+    for (const std::string& name : rundal::SolverWorkFiles()) {
         // Every spelling of the name goes, so that no stale result of another case is left.
         for (int guard = 0; guard < 16; ++guard) {
             const std::string path = ResolveInFolder(folder, name);

@@ -70,10 +70,8 @@ bool RoundedText(double value, const Round4& round4, std::string& text);
 bool ReadBiaxialResults(const std::string& folder, const ResultAxes& axes, const Round4& round4,
                         CurveArrays& curves, ResultCells& cells);
 
-/// The seven work files of a calculation: the results of both axes and "r.tmp".
-const std::vector<std::string>& WorkFileNames();
-
-/// Deletes the work files in folder (names matched ignoring case); false when one stays.
+/// Deletes the seven work files (the results of both axes and "r.tmp") in folder (names matched ignoring
+/// case); false when one stays.
 bool DeleteWorkFiles(const std::string& folder);
 
 } // namespace kovalt::zwilar

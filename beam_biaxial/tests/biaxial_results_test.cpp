@@ -6,9 +6,10 @@
 #include "common/core/binary.h"
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
+#include "outside/rounding/rounding_rule.h"
+#include "outside/rundal/contract/axis_result_files.h"
 #include "outside/rundal/rundal_calcs.h"
 #include "outside/rundal/tests/load_file_writer.h"
-#include "outside/wirbo/rounding_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(BiaxialResultsTest, SuccessDeletesAllSevenWorkFilesAlsoOfTheUnloadedAxis)
     for (const char* stale : {"LAGER1.TMP", "mb1.tmp", "biege1.tmp", "r.tmp"})
         writeLines(stale, {"1"});
     ASSERT_TRUE(read());
-    for (const std::string& name : WorkFileNames())
+    for (const std::string& name : rundal::SolverWorkFiles())
         EXPECT_FALSE(exists(name)) << name;
 }
 

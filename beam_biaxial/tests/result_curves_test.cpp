@@ -2,7 +2,7 @@
 // read-out at the slider with its cursor.
 #include "beam_biaxial/core/result_curves.h"
 
-#include "outside/wirbo/rounding_rule.h"
+#include "outside/rounding/rounding_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "common/testing/fake_services.h"
 #include "common/ui/outside_library.h"
 #include "common/ui/picture_box.h"
+#include "outside/rundal/contract/axis_result_files.h"
 // The solver's test writer names a variable "slots", which Qt's keyword would swallow.
 #pragma push_macro("slots")
 #undef slots

@@ -87,7 +87,7 @@ void ResultsWindowTest::workedBeamOfTheHelpText() {
     QCOMPARE(p.input.sketchesDrawn, 1);
     QVERIFY(redPixels(f->mby) > 0);
     QCOMPARE(redPixels(f->mbx), 0);
-    for (const std::string& name : WorkFileNames())
+    for (const std::string& name : rundal::SolverWorkFiles())
         QVERIFY(!FileExists(ResolveInFolder(p.folder.path().toStdString(), name)));
     snapshot(f, "form1_moments");
     f->Command6->click();
