@@ -2,6 +2,8 @@
 // stand-in for the input window, solving an axis with the real CALCS, and opening the results.
 #pragma once
 
+#include "window_test_support.h"
+
 #include "beam_biaxial/ui/form1.h"
 #include "beam_biaxial/ui/results_module.h"
 
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace kovalt::zwilar::testing {
@@ -100,12 +103,40 @@ struct ResultsProgram {
     QString cell(int n) const { return module.form1()->Lagerkraft[static_cast<size_t>(n)]->text(); }
 };
 
-/// Saves a picture of widget as name.png into the folder named by KOVALT_SNAPSHOT_DIR, if set.
-inline void snapshot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    widget->grab().toImage().save(dir + "/" + name + ".png");
+/// The worked beam typed into the main window's x axis (fields of the input file's order).
+inline void enterWorkedBeam(Program& p) {
+    p.set({{kFieldLength, "1200"},
+           {kFieldModulus, "210000"},
+           {InertiaField(Axis::X), "18.9"},
+           {SupportField(Axis::X, 0), "1200"},
+           {SupportField(Axis::X, 1), "0"},
+           {LineLoadField(Axis::X, 0, 0), "11"},
+           {LineLoadField(Axis::X, 0, 1), "0"},
+           {LineLoadField(Axis::X, 0, 2), "1200"},
+           {LineLoadField(Axis::X, 0, 3), "0"}});
+}
+
+/// The second axis of the two-axis case: 3 kN at 400 mm on supports at both ends, Iy = 40 cm^4.
+inline void enterSecondAxis(Program& p) {
+    p.set({{InertiaField(Axis::Y), "40"},
+           {SupportField(Axis::Y, 0), "1200"},
+           {SupportField(Axis::Y, 1), "0"},
+           {ForceField(Axis::Y, 0), "3000"},
+           {PointDistField(Axis::Y, 0), "400"}});
+}
+
+/// "Berechnen" with the real librundal of the build; the results window when it opened.
+inline Form1* calculate(Program& p) {
+    p.folder.copyFromBuild({kRundal});
+    p.main().Befehl11->click();
+    QObject* shown = p.module.Form1.data();
+    auto* f = qobject_cast<Form1*>(shown);
+    if (f && !QTest::qWaitForWindowActive(f)) return nullptr;
+    return f;
+}
+
+inline QString cellOf(const Form1* f, int n) {
+    return f->Lagerkraft[static_cast<size_t>(n)]->text();
 }
 
 inline void clickPicture(QWidget* picture) {

@@ -8,3 +8,8 @@ kovalt_qttest(zwilar_results_window_test ${CMAKE_CURRENT_SOURCE_DIR}/results_win
   ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
 target_link_libraries(zwilar_results_window_test PRIVATE zwilar_ui)
 add_dependencies(zwilar_results_window_test rundal)
+
+kovalt_qttest(zwilar_program_results_test ${CMAKE_CURRENT_SOURCE_DIR}/program_results_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
+target_link_libraries(zwilar_program_results_test PRIVATE zwilar_ui)
+add_dependencies(zwilar_program_results_test rundal)
