@@ -13,3 +13,8 @@ kovalt_qttest(zwilar_program_results_test ${CMAKE_CURRENT_SOURCE_DIR}/program_re
   ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
 target_link_libraries(zwilar_program_results_test PRIVATE zwilar_ui)
 add_dependencies(zwilar_program_results_test rundal)
+
+kovalt_qttest(zwilar_report_pages_test ${CMAKE_CURRENT_SOURCE_DIR}/report_pages_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
+target_link_libraries(zwilar_report_pages_test PRIVATE zwilar_ui)
+add_dependencies(zwilar_report_pages_test rundal pravel pravel_templates)
