@@ -95,6 +95,12 @@ void Module1::Calculate() {
 
 bool Module1::solveAxis(Axis axis) {
     Form14& main = *form14_;
+    // The solver is bound before its load file is written, so that a missing one leaves no file.
+    const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kRundal, "CALCS"));
+    if (!calcs) {
+        ReportMissingOutsideFunction(kRundal, "CALCS", &main);
+        return false;
+    }
     int16_t error = 0;
     WriteSolverInput(model, axis, AppFolder(), error);
     if (error) {
@@ -104,12 +110,10 @@ bool Module1::solveAxis(Axis axis) {
     main.Picture9->show();
     main.Picture9->raise();
     main.Label48->setText(axis == Axis::X ? "----> x-Achse <----" : "----> y-Achse <----");
+    // The panel must be seen before the solver holds the program; a repaint request alone may
+    // wait for the next frame.
+    main.Picture9->repaint();
     QApplication::processEvents();
-    const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kRundal, "CALCS"));
-    if (!calcs) {
-        ReportMissingOutsideFunction(kRundal, "CALCS", &main);
-        return false;
-    }
     ChangeToAppFolder();
     // The solver writes all of its files or none; without them there is nothing to show.
     if (calcs(0) != 0 || !SolverResultsPresent(AppFolder(), axis)) {

@@ -110,7 +110,11 @@ void Module1::SaveInputFileAs() {
         SaveFileDialog(form14_.get(), filter, "Speichern...", QString::fromStdString(folder));
     ChangeToAppFolder();
     const QString path = WithUpperExtension(DialogPath(result), ".BIAX");
-    if (DialogPath(result).isEmpty() || !ConfirmOverwrite(path, "Speichern...", form14_.get())) return;
+    // A file whose name differs only in the case of its letters is the same file here.
+    if (DialogPath(result).isEmpty() ||
+        !ConfirmOverwrite(QString::fromStdString(ResolvePath(path.toStdString())), "Speichern...",
+                          form14_.get()))
+        return;
     std::string chosenFolder = FolderOfPath(path).toStdString();
     if (!chosenFolder.empty()) RecentFolders(5, chosenFolder);
     CurrentFile = path.toStdString();
