@@ -58,7 +58,7 @@ bool ReadCurveFile(const std::string& path, std::span<int16_t> points, int first
 
 bool ReadSolverResults(const std::string& folder, SolverResults& results) {
     results = SolverResults{};
-    const std::string beamFile = ResolveInFolder(folder, kSolverBeamFile);
+    const std::string beamFile = ResolveInFolder(folder, zelkon::kBeamDataFile);
     if (!FileExists(beamFile) || !DeleteFile(beamFile)) return false;
 
     const std::string lineFile = ResolveInFolder(folder, zelkon::kResultFile);

@@ -1,10 +1,11 @@
 // The results of a calculation as zazidid reads them from the solver's files in the program
 // folder: the 116 lines of "SERG.TMP" and the words of the three curve files, shifted into the
 // drawing units of the result diagrams. The layout of the files is the solver's
-// (outside/zelkon/serg_layout.h).
+// (outside/zelkon/contract/serg_layout.h).
 #pragma once
 
-#include "outside/zelkon/serg_layout.h"
+#include "outside/zelkon/contract/beam_data_file.h"
+#include "outside/zelkon/contract/serg_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace kovalt::beam {
-
-inline constexpr const char* kSolverBeamFile = "WORKSTA.CAL";
 
 /// How many words of each curve file the program keeps (element 0 holds the count).
 inline constexpr int kShearCurveWords = 1020;

@@ -88,7 +88,7 @@ bool ResultModule::callSolver() {
     // The solver is bound before the beam file is written, so that a missing one leaves no file.
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
     if (calcs) {
-        module_.CurrentFilePath = folder + beam::kSolverBeamFile;
+        module_.CurrentFilePath = folder + zelkon::kBeamDataFile;
         if (module_.WriteBeamDataFile()) {
             calcs(0);
             return true;

@@ -44,7 +44,7 @@ void Modul1::ClearAllInputs() {
 
 bool Modul1::WriteBeamDataFile() {
     ReadBeamDataFields();
-    if (beam::WriteBeamData(CurrentFilePath, beam::MakeBeamDataRecord(InputTexts(), beam))) return true;
+    if (zelkon::WriteBeamData(CurrentFilePath, beam::MakeBeamDataRecord(InputTexts(), beam))) return true;
     ShowFileAccessError(form4_.get());
     return false;
 }
@@ -52,13 +52,13 @@ bool Modul1::WriteBeamDataFile() {
 void Modul1::LoadBeamDataFile() {
     beam::LoadedBeamInput loaded;
     switch (beam::LoadBeamInput(CurrentFilePath, loaded)) {
-    case beam::BeamDataStatus::WrongVersion:
+    case zelkon::BeamDataStatus::WrongVersion:
         MsgBox("Fehler: Datei-Zugriffsfehler, Dateiformat !", "Error:", kMsgOk, form4_.get());
         return;
-    case beam::BeamDataStatus::Unreadable:
+    case zelkon::BeamDataStatus::Unreadable:
         ShowFileAccessError(form4_.get());
         return;
-    case beam::BeamDataStatus::Ok:
+    case zelkon::BeamDataStatus::Ok:
         break;
     }
     ClearAllInputs();

@@ -1,5 +1,5 @@
-// The beam data file of zazidid: 118 little-endian doubles (944 bytes), saved by the user as ".CAL"
-// and written as "WORKSTA.CAL" for the solver. One codec serves the program and the solver.
+// The beam data file of the uniaxial beam: 118 little-endian doubles (944 bytes), saved by the user
+// of zazidid as ".CAL" and written as "WORKSTA.CAL" for libzelkon. One codec serves both sides.
 #pragma once
 
 #include <array>
@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zelkon {
+
+/// The beam the solver reads from the current folder.
+inline constexpr const char* kBeamDataFile = "WORKSTA.CAL";
 
 inline constexpr size_t kBeamDataValues = 118;
 inline constexpr size_t kBeamDataFileSize = kBeamDataValues * 8;
@@ -26,15 +29,15 @@ inline constexpr size_t kPointLoadSlots = 32, kPointLoadRows = 14;
 /// One complete beam input as the file holds it. Positions are mm from the right end.
 struct BeamDataRecord {
     double version = kBeamDataVersion;
-    double length = 0;           ///< L [mm]
-    double elasticModulus = 0;   ///< E [N/mm^2]
-    double momentOfInertia = 0;  ///< I [cm^4] (see kInertiaInCm4SinceVersion)
-    std::array<double, 3> evalX{};     ///< dx1..dx3 [mm]
-    std::array<double, 3> evalGiven{}; ///< 1.0 when the dx field was filled
-    double leftClamped = 0;      ///< left end (x = L) clamped, 1.0 or 0.0
-    double rightClamped = 0;     ///< right end (x = 0) clamped, 1.0 or 0.0
-    std::array<double, kSupportSlots> supports{};    ///< [mm], kEmptySupport for none
-    std::array<double, kLineLoadSlots> lineLoads{};  ///< rows of q1, q2 [N/mm], ql, d [mm]
+    double length = 0;                                ///< L [mm]
+    double elasticModulus = 0;                        ///< E [N/mm^2]
+    double momentOfInertia = 0;                       ///< I [cm^4] (see kInertiaInCm4SinceVersion)
+    std::array<double, 3> evalX{};                    ///< dx1..dx3 [mm]
+    std::array<double, 3> evalGiven{};                ///< 1.0 when the dx field was filled
+    double leftClamped = 0;                           ///< left end (x = L) clamped, 1.0 or 0.0
+    double rightClamped = 0;                          ///< right end (x = 0) clamped, 1.0 or 0.0
+    std::array<double, kSupportSlots> supports{};     ///< [mm], kEmptySupport for none
+    std::array<double, kLineLoadSlots> lineLoads{};   ///< rows of q1, q2 [N/mm], ql, d [mm]
     std::array<double, kPointLoadSlots> pointLoads{}; ///< rows of F [N], d [mm]
 
     BeamDataRecord() { supports.fill(kEmptySupport); }
@@ -47,8 +50,8 @@ struct BeamDataRecord {
 
 enum class BeamDataStatus {
     Ok,
-    Unreadable,    ///< missing file, wrong size, or a value that is not finite
-    WrongVersion,  ///< version outside 22.1 to 23.3
+    Unreadable,   ///< missing file, wrong size, or a value that is not finite
+    WrongVersion, ///< version outside 22.1 to 23.3
 };
 
 std::vector<uint8_t> EncodeBeamData(const BeamDataRecord& record);
@@ -62,4 +65,4 @@ bool WriteBeamData(const std::string& path, const BeamDataRecord& record);
 
 BeamDataStatus ReadBeamData(const std::string& path, BeamDataRecord& record);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zelkon

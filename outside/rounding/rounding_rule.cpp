@@ -29,8 +29,10 @@ double RoundDecimal(double value, int digits) {
     int nextDigit = 0;
     if (exponent >= 0) {
         const size_t intDigits = static_cast<size_t>(exponent) + 1;
-        for (size_t i = 0; i < intDigits && i < mantissa.size(); ++i) magnitude = magnitude * 10 + (mantissa[i] - '0');
-        for (size_t i = mantissa.size(); i < intDigits; ++i) magnitude *= 10;
+        for (size_t i = 0; i < intDigits && i < mantissa.size(); ++i)
+            magnitude = magnitude * 10 + (mantissa[i] - '0');
+        for (size_t i = mantissa.size(); i < intDigits; ++i)
+            magnitude *= 10;
         nextDigit = intDigits < mantissa.size() ? mantissa[intDigits] - '0' : 0;
     } else if (exponent == -1) {
         nextDigit = mantissa[0] - '0';

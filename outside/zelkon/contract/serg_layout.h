@@ -1,6 +1,5 @@
 // The result files of the uniaxial beam solver (libzelkon's CALCS), as the solver writes them and
-// zazidid reads them: the lines of "SERG.TMP" and the words of the three curve files. Plain C++, so
-// that the solver and the program share one description.
+// the program reads them: the lines of "SERG.TMP" and the words of the three curve files.
 #pragma once
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace kovalt::beam {
+namespace kovalt::zelkon {
 namespace {
 
 template <typename Visit> void forEachValue(BeamDataRecord& r, Visit visit) {
@@ -14,13 +14,18 @@ template <typename Visit> void forEachValue(BeamDataRecord& r, Visit visit) {
     visit(r.length);
     visit(r.elasticModulus);
     visit(r.momentOfInertia);
-    for (double& v : r.evalX) visit(v);
-    for (double& v : r.evalGiven) visit(v);
+    for (double& v : r.evalX)
+        visit(v);
+    for (double& v : r.evalGiven)
+        visit(v);
     visit(r.leftClamped);
     visit(r.rightClamped);
-    for (double& v : r.supports) visit(v);
-    for (double& v : r.lineLoads) visit(v);
-    for (double& v : r.pointLoads) visit(v);
+    for (double& v : r.supports)
+        visit(v);
+    for (double& v : r.lineLoads)
+        visit(v);
+    for (double& v : r.pointLoads)
+        visit(v);
 }
 
 } // namespace
@@ -61,4 +66,4 @@ BeamDataStatus ReadBeamData(const std::string& path, BeamDataRecord& record) {
     return DecodeBeamData(bytes, record);
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zelkon

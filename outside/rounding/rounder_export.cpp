@@ -1,4 +1,4 @@
-// libwirbo: the rounding function of the unit converter.
+// rounder, the rounding function that librundal and libwirbo export with C linkage.
 #include "rounding_rule.h"
 
 #include <cstdint>
