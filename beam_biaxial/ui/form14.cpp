@@ -4,7 +4,8 @@
 #include "module1.h"
 #include "results_hooks.h"
 
-#include "common/core/files.h"
+#include "beam_biaxial/core/input_file.h"
+
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/look.h"
 #include "common/ui/messages.h"
@@ -73,16 +74,13 @@ void Form14::closeEvent(QCloseEvent* event) {
 }
 
 bool Form14::loaddat() {
-    std::vector<std::string> lines;
+    InputFields texts = module_.Fields();
     // A file that cannot give all 60 fields is refused whole: a half-filled input would be
     // calculated or saved as if it were the user's.
-    if (!ReadTextLines(ResolvePath(module_.CurrentFile), lines) || lines.size() < kFieldCount) {
+    if (!ReadInputFieldFile(module_.CurrentFile, texts)) {
         MsgBox("Laden", "Datei-Zugriffsfehler", kMsgCritical, this);
         return false;
     }
-    InputFields texts;
-    for (int i = 0; i < kFieldCount; ++i)
-        texts[i] = lines[i];
     module_.SetFields(texts);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "beam_biaxial/core/beam_sketch.h"
 #include "beam_biaxial/core/input_check.h"
+#include "beam_biaxial/core/input_file.h"
 
 #include "common/core/app_folder.h"
 #include "common/core/files.h"
@@ -109,7 +110,7 @@ void Module1::SaveInputFileAs() {
     const QString result =
         SaveFileDialog(form14_.get(), filter, "Speichern...", QString::fromStdString(folder));
     ChangeToAppFolder();
-    const QString path = WithUpperExtension(DialogPath(result), ".BIAX");
+    const QString path = WithUpperExtension(DialogPath(result), kInputFileExtension);
     // A file whose name differs only in the case of its letters is the same file here.
     if (DialogPath(result).isEmpty() ||
         !ConfirmOverwrite(QString::fromStdString(ResolvePath(path.toStdString())), "Speichern...",
@@ -122,8 +123,7 @@ void Module1::SaveInputFileAs() {
 }
 
 bool Module1::WriteInputFieldFile() {
-    const InputFields texts = Fields();
-    if (WriteTextLinesAtomic(ResolvePath(CurrentFile), {texts.begin(), texts.end()})) return true;
+    if (zwilar::WriteInputFieldFile(CurrentFile, Fields())) return true;
     MsgBox("Speichern", "Datei-Zugriffsfehler", kMsgCritical, form14_.get());
     return false;
 }
