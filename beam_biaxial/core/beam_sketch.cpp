@@ -22,6 +22,15 @@ bool drawable(double s) {
     return s >= 0 && s < kDrawableLimit;
 }
 
+/// An arrow at x whose tip touches the beam axis: head base at headY (8 units to either side),
+/// shaft on to tailY.
+void loadArrow(Sketch& sketch, double x, double headY, double tailY) {
+    line(sketch, x, headY, x, tailY, kSketchDarkRed);
+    line(sketch, x - 8, headY, x + 8, headY, kSketchDarkRed);
+    line(sketch, x, kSketchAxisY, x - 8, headY, kSketchDarkRed);
+    line(sketch, x, kSketchAxisY, x + 8, headY, kSketchDarkRed);
+}
+
 void drawSupports(Sketch& sketch, const ConstAxisOf& ax, double scale) {
     for (int i = 0; i < kSupportSlots; ++i) {
         if (ax.SupportUsed[i] != 1 || ax.SupportDist[i] < 0) continue;
@@ -78,19 +87,11 @@ void DrawSupportTriangle(Sketch& sketch, double s) {
 }
 
 void DrawUpwardLoadArrow(Sketch& sketch, double s) {
-    const double x = kSketchRightEndX - s;
-    line(sketch, x, 135, x, 185, kSketchDarkRed);
-    line(sketch, x - 8, 135, x + 8, 135, kSketchDarkRed);
-    line(sketch, x, 105, x - 8, 135, kSketchDarkRed);
-    line(sketch, x, 105, x + 8, 135, kSketchDarkRed);
+    loadArrow(sketch, kSketchRightEndX - s, 135, 185);
 }
 
 void DrawDownwardLoadArrow(Sketch& sketch, double s) {
-    const double x = kSketchRightEndX - s;
-    line(sketch, x, 80, x, 30, kSketchDarkRed);
-    line(sketch, x - 8, 80, x + 8, 80, kSketchDarkRed);
-    line(sketch, x, 105, x - 8, 80, kSketchDarkRed);
-    line(sketch, x, 105, x + 8, 80, kSketchDarkRed);
+    loadArrow(sketch, kSketchRightEndX - s, 80, 30);
 }
 
 void DrawSketchText(Sketch& sketch, double x, double y, const std::string& text, int colour) {

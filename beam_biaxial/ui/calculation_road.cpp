@@ -18,21 +18,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace kovalt::zwilar {
 namespace {
-
-// Marks a calculation as running for as long as the road runs, whichever way it ends.
-class Running {
-  public:
-    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Running() { flag_ = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 int countFilled(const InputFields& fields, Axis axis) {
     int n = 0;
@@ -49,7 +38,7 @@ void Module1::Calculate() {
     // The road lets pending events run; a click on "Berechnen" among them must not start a second
     // calculation inside this one.
     if (calculating_) return;
-    const Running running(calculating_);
+    const QScopedValueRollback<bool> running(calculating_, true);
     Form14& main = *form14_;
     ChangeToAppFolderIfNeeded(&main);
     QApplication::processEvents();
