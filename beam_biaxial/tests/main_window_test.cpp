@@ -63,6 +63,8 @@ void MainWindowTest::captions() {
     QCOMPARE(w.Label28->text(), QString("Bitte warten ! Berechnung läuft ...."));
     QCOMPARE(w.Label48->text(), QString("----> x-Achse <----"));
     QVERIFY(w.Picture9->isHidden());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     // Designed places (twips at 15 per pixel).
     QCOMPARE(w.Befehl11->geometry(), TwRect(7950, 690, 1425, 285));
     QCOMPARE(w.Bild1->geometry(), TwRect(570, 1140, 4440, 975));

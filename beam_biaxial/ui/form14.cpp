@@ -35,7 +35,9 @@ void colourField(NumericEdit* field, const QColor& back, const QColor& text) {
 } // namespace
 
 Form14::Form14(Module1& module) : module_(module) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    // A window of fixed size offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetFixedClientSize(this, 10755, 7140);
     buildControls();
     connectHandlers();
