@@ -2,8 +2,8 @@
 // load puts back into them.
 #pragma once
 
-#include "outside/zelkon/contract/beam_data_file.h"
 #include "beam_input.h"
+#include "outside/zelkon/contract/beam_data_file.h"
 
 #include <string>
 

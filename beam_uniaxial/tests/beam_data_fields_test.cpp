@@ -109,18 +109,17 @@ TEST_P(BeamDataVersionTest, AcceptsOnly22_1To23_3) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, BeamDataVersionTest,
-                         testing::Values(VersionCase{"Oldest22_1", 22.1, zelkon::BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Old22_5", 22.5, zelkon::BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Before22_9", 22.89, zelkon::BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Current22_9", 22.9, zelkon::BeamDataStatus::Ok, " 8360000"},
-                                         VersionCase{"Newest23_3", 23.3, zelkon::BeamDataStatus::Ok, " 8360000"},
-                                         VersionCase{"TooOld22_09", 22.09, zelkon::BeamDataStatus::WrongVersion, ""},
-                                         VersionCase{"TooNew23_31", 23.31, zelkon::BeamDataStatus::WrongVersion, ""},
-                                         VersionCase{"OtherKindOfFile", 0, zelkon::BeamDataStatus::WrongVersion, ""}),
-                         [](const testing::TestParamInfo<VersionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, BeamDataVersionTest,
+    testing::Values(VersionCase{"Oldest22_1", 22.1, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Old22_5", 22.5, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Before22_9", 22.89, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Current22_9", 22.9, zelkon::BeamDataStatus::Ok, " 8360000"},
+                    VersionCase{"Newest23_3", 23.3, zelkon::BeamDataStatus::Ok, " 8360000"},
+                    VersionCase{"TooOld22_09", 22.09, zelkon::BeamDataStatus::WrongVersion, ""},
+                    VersionCase{"TooNew23_31", 23.31, zelkon::BeamDataStatus::WrongVersion, ""},
+                    VersionCase{"OtherKindOfFile", 0, zelkon::BeamDataStatus::WrongVersion, ""}),
+    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(BeamDataFileTest, RefusesFilesOfOtherSizeOrWithValuesNotFinite) {
     TempFolder folder;

@@ -2,8 +2,8 @@
 // rendered (set KOVALT_SNAPSHOT_DIR to keep the PNGs for a look).
 #include "window_test_support.h"
 
+#include "beam_common/ui/elastic_moduli_list.h"
 #include "beam_uniaxial/ui/beam_sketch_picture.h"
-#include "beam_uniaxial/ui/form6.h"
 #include "beam_uniaxial/ui/number_field.h"
 
 #include "common/ui/look.h"

@@ -4,9 +4,10 @@
 #include "form1.h"
 #include "form2.h"
 #include "form5.h"
-#include "form6.h"
 #include "modul1.h"
 #include "number_field.h"
+
+#include "beam_common/ui/field_navigation.h"
 #include "result_module.h"
 
 #include "beam_uniaxial/core/number_fields.h"
@@ -121,7 +122,7 @@ void Form4::fi_GotFocus(int index) {
 }
 
 void Form4::fi_KeyDown(int index, int key) {
-    NavigateBeamFields(index, NavigationKeyCode(key), 5);
+    NavigateBeamFields(index, beam::NavigationKeyCode(key), 5);
 }
 
 void Form4::fi_KeyUp(int index) {
@@ -135,7 +136,8 @@ void Form4::NavigateBeamFields(int& index, int keyCode, int last) {
 
 void Form4::Befehl6_Click() {
     if (!Form6_)
-        Form6_ = new Form6(this, [this](const QString& modulus) { fi[beam::kFieldE]->setText(modulus); });
+        Form6_ = new Form6(this, {[this](const QString& modulus) { fi[beam::kFieldE]->setText(modulus); },
+                                  "Menü schließen", true});
     Form6_->show();
     Form6_->raise();
     Form6_->activateWindow();

@@ -28,22 +28,4 @@ void CheckFieldOnKeyUp(NumericEdit* field) {
     if (text != field->text()) field->setText(text);
 }
 
-int NavigationKeyCode(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Down:
-        return beam::kKeyDown;
-    case Qt::Key_Up:
-        return beam::kKeyUp;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return beam::kKeyEnter;
-    case Qt::Key_PageUp:
-        return beam::kKeyPageUp;
-    case Qt::Key_PageDown:
-        return beam::kKeyPageDown;
-    default:
-        return 0;
-    }
-}
-
 } // namespace kovalt::zazidid

@@ -1,7 +1,7 @@
 // The decomposition of an inclined force, the field that receives its vertical component, and the
 // geometry of its sketch.
-#include "beam_uniaxial/core/decomposition_sketch.h"
-#include "beam_uniaxial/core/force_decomposition.h"
+#include "beam_common/core/decomposition_sketch.h"
+#include "beam_common/core/force_decomposition.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@ namespace {
 constexpr double kComponentTolerance = 1e-6; // [N]
 constexpr double kPixelTolerance = 0.01;     // [pixels], far below one pixel
 constexpr double kAngleTolerance = 1e-8;     // [radians]
+/// π as zazidid writes it; zwilar's 3.141592654 takes the same paths.
+constexpr double kDecompositionPi = 3.14159265;
 
 struct DecomposeCase {
     const char* name;
@@ -26,7 +28,7 @@ class DecomposeForceTest : public testing::TestWithParam<DecomposeCase> {};
 
 TEST_P(DecomposeForceTest, GivesBothComponents) {
     const DecomposeCase& c = GetParam();
-    const ForceComponents got = DecomposeForce(c.force, c.angle);
+    const ForceComponents got = DecomposeForce(c.force, c.angle, kDecompositionPi);
     EXPECT_NEAR(got.Fx, c.Fx, kComponentTolerance);
     EXPECT_NEAR(got.Fy, c.Fy, kComponentTolerance);
     if (c.FxExactlyZero) {
@@ -53,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecomposeForceTest, OnlyTheExactAnglesAreSetToZero) {
     // The rounded π leaves a remainder of the other component on the axes reached another way.
-    EXPECT_NE(DecomposeForce(100, -90).Fx, 0.0);
-    EXPECT_NE(DecomposeForce(100, 450).Fx, 0.0);
-    EXPECT_NE(DecomposeForce(100, 540).Fy, 0.0);
-    EXPECT_NEAR(DecomposeForce(100, 450).Fy, 100, kComponentTolerance);
+    EXPECT_NE(DecomposeForce(100, -90, kDecompositionPi).Fx, 0.0);
+    EXPECT_NE(DecomposeForce(100, 450, kDecompositionPi).Fx, 0.0);
+    EXPECT_NE(DecomposeForce(100, 540, kDecompositionPi).Fy, 0.0);
+    EXPECT_NEAR(DecomposeForce(100, 450, kDecompositionPi).Fy, 100, kComponentTolerance);
 }
 
 TEST(FirstFreeForceFieldTest, TakesTheFirstFieldThatReadsZero) {

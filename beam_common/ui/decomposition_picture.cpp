@@ -1,16 +1,16 @@
 // The decomposition sketch.
-#include "form3_sketch.h"
+#include "decomposition_picture.h"
 
-#include "beam_uniaxial/core/decomposition_sketch.h"
+#include "beam_common/core/decomposition_sketch.h"
 
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
-namespace kovalt::zazidid {
+namespace kovalt::beam {
 namespace {
 
-void drawSegments(PictureBox& picture, const std::vector<beam::SketchSegment>& segments) {
-    for (const beam::SketchSegment& s : segments)
+void drawSegments(PictureBox& picture, const std::vector<SketchSegment>& segments) {
+    for (const SketchSegment& s : segments)
         picture.line(s.x1, s.y1, s.x2, s.y2, QBColor(s.colour));
 }
 
@@ -23,14 +23,14 @@ void SetUpDecompositionPicture(PictureBox& picture) {
 
 void DrawDecompositionSketch(PictureBox& Bild1, int16_t DrawingComputedForce) {
     Bild1.cls();
-    drawSegments(Bild1, beam::DecompositionSketchSegments(DrawingComputedForce != 0));
+    drawSegments(Bild1, DecompositionSketchSegments(DrawingComputedForce != 0));
     if (DrawingComputedForce != 0) return;
-    const beam::SketchArc arc = beam::ExampleAngleArc();
+    const SketchArc arc = ExampleAngleArc();
     Bild1.circle(arc.x, arc.y, arc.radius, QBColor(arc.colour), arc.start, arc.end);
 }
 
 void DrawForceComponents(PictureBox& Bild1, double Fx, double Fy, double pi) {
-    drawSegments(Bild1, beam::ForceComponentSegments(Fx, Fy, pi));
+    drawSegments(Bild1, ForceComponentSegments(Fx, Fy, pi));
 }
 
-} // namespace kovalt::zazidid
+} // namespace kovalt::beam

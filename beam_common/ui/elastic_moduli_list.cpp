@@ -1,7 +1,7 @@
 // Form6: the elastic-moduli list.
-#include "form6.h"
+#include "elastic_moduli_list.h"
 
-#include "beam_uniaxial/core/elastic_moduli.h"
+#include "beam_common/core/elastic_moduli.h"
 
 #include "common/ui/activation.h"
 #include "common/ui/look.h"
@@ -13,15 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace kovalt::zazidid {
+namespace kovalt::beam {
 
-Form6::Form6(QWidget* owner, std::function<void(const QString&)> pick)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), pick_(std::move(pick)) {
-    setAttribute(Qt::WA_DeleteOnClose);
+Form6::Form6(QWidget* owner, ElasticModuliListOptions options)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), options_(std::move(options)) {
+    setAttribute(Qt::WA_DeleteOnClose, options_.unloadOnClose);
     setWindowTitle("Elastizitätsmodule  ");
     setFont(DefaultFont());
     setFixedSize(Tw(6510), Tw(2520));
-    Bezeichnung1 = new QLabel(QString::fromStdString(beam::ElasticModulusHeading()), this);
+    Bezeichnung1 = new QLabel(QString::fromStdString(ElasticModulusHeading()), this);
     Bezeichnung1->setGeometry(TwRect(210, 30, 7575, 195));
     Liste1 = new QListWidget(this);
     Liste1->setGeometry(TwRect(210, 270, 6225, 1860));
@@ -31,7 +31,7 @@ Form6::Form6(QWidget* owner, std::function<void(const QString&)> pick)
     white.setColor(QPalette::Base, QBColor(15));
     Liste1->setPalette(white);
     Befehl2 = new QPushButton("Schließen", this);
-    Befehl2->setToolTip("Menü schließen");
+    if (!options_.closeTip.isEmpty()) Befehl2->setToolTip(options_.closeTip);
     Befehl2->setGeometry(TwRect(5280, 2160, 1155, 330));
     Befehl2->setAutoDefault(false);
     new ActivationWatcher(this, [this] { Form_Activate(); });
@@ -46,19 +46,26 @@ void Form6::Form_Activate() {
 void Form6::FillElasticModulusList() {
     const QSignalBlocker quiet(Liste1);
     Liste1->clear();
-    for (const std::string& row : beam::ElasticModulusRows())
+    for (const std::string& row : ElasticModulusRows())
         Liste1->addItem(QString::fromStdString(row));
 }
 
 void Form6::Liste1_Click() {
     const QList<QListWidgetItem*> selected = Liste1->selectedItems();
     if (selected.isEmpty()) return;
-    pick_(QString::fromStdString(beam::PickedElasticModulus(selected.first()->text().toStdString())));
-    close();
+    options_.pick(QString::fromStdString(PickedElasticModulus(selected.first()->text().toStdString())));
+    leave();
 }
 
 void Form6::Befehl2_Click() {
-    close();
+    leave();
+}
+
+void Form6::leave() {
+    if (options_.unloadOnClose)
+        close();
+    else
+        hide();
 }
 
 bool Form6::event(QEvent* event) {
@@ -69,7 +76,7 @@ bool Form6::event(QEvent* event) {
 void Form6::Form_Deactivate() {
     // Only another window of this program closes the list, not a switch to another program.
     QWidget* active = QApplication::activeWindow();
-    if (active && active != this && isVisible()) close();
+    if (active && active != this && isVisible()) leave();
 }
 
-} // namespace kovalt::zazidid
+} // namespace kovalt::beam

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace kovalt::zazidid {
+namespace kovalt::beam {
 
 FixedModalDialog::FixedModalDialog(QWidget* owner, const QString& caption, double widthTw, double heightTw)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -57,15 +57,15 @@ void FixedModalDialog::EnterMovesToOtherField(const std::array<NumericEdit*, 2>&
 
 bool FixedModalDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate)
-        QTimer::singleShot(0, this, &FixedModalDialog::Form_Deactivate);
+        QTimer::singleShot(0, this, &FixedModalDialog::deactivated);
     return QDialog::event(event);
 }
 
-void FixedModalDialog::Form_Deactivate() {
-    // Only another window of this program unloads the dialog: not its own message boxes, and not a
+void FixedModalDialog::deactivated() {
+    // Only another window of this program leaves the dialog: not its own message boxes, and not a
     // switch to another program (then no window of this one is active).
     QWidget* active = QApplication::activeWindow();
-    if (active && !owns(active) && isVisible()) Unload();
+    if (active && !owns(active) && isVisible()) Form_Deactivate();
 }
 
 bool FixedModalDialog::owns(const QWidget* window) const {
@@ -84,4 +84,4 @@ void FixedModalDialog::reject() {
     if (unloading_) QDialog::reject();
 }
 
-} // namespace kovalt::zazidid
+} // namespace kovalt::beam

@@ -2,15 +2,13 @@
 // the computed force with its projections.
 #pragma once
 
-#include "beam_uniaxial/core/force_decomposition.h"
-
 #include <cstdint>
 
 namespace kovalt {
 class PictureBox;
 }
 
-namespace kovalt::zazidid {
+namespace kovalt::beam {
 
 /// Makes picture the black sketch picture of the decomposition, one unit a pixel.
 void SetUpDecompositionPicture(PictureBox& picture);
@@ -19,7 +17,8 @@ void SetUpDecompositionPicture(PictureBox& picture);
 /// DrawingComputedForce is 0.
 void DrawDecompositionSketch(PictureBox& Bild1, int16_t DrawingComputedForce);
 
-/// The computed force Fx, Fy [N] with its head at the crossing of the axes and its projections.
-void DrawForceComponents(PictureBox& Bild1, double Fx, double Fy, double pi = beam::kDecompositionPi);
+/// The computed force Fx, Fy [N] with its head at the crossing of the axes and its projections;
+/// pi is the program's value of π for the angles of the arrow.
+void DrawForceComponents(PictureBox& Bild1, double Fx, double Fy, double pi);
 
-} // namespace kovalt::zazidid
+} // namespace kovalt::beam

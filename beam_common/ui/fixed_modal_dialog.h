@@ -1,6 +1,7 @@
-// What zazidid's small modal dialogs share (the comparison of I and f, the force decomposition): a
-// fixed window without control box, modal over the whole program, loaded anew at every opening and
-// unloaded as soon as another window of the program becomes active.
+// What the small modal dialogs of the beam programs share (the comparison of I and f, the force
+// decomposition): a fixed window without control box, modal over the whole program, that is left
+// as soon as another window of the program becomes active (unloaded, unless the dialog says
+// otherwise).
 #pragma once
 
 #include <QDialog>
@@ -13,7 +14,7 @@ namespace kovalt {
 class NumericEdit;
 }
 
-namespace kovalt::zazidid {
+namespace kovalt::beam {
 
 class FixedModalDialog : public QDialog {
     Q_OBJECT
@@ -29,6 +30,8 @@ class FixedModalDialog : public QDialog {
 
     /// Runs when the dialog is first shown and when it becomes active after another window.
     virtual void Form_Activate() {}
+    /// Runs when another window of the program has become active: unloads the dialog.
+    virtual void Form_Deactivate() { Unload(); }
 
     // Controls placed in twips (left, top, width, height).
     QLabel* addLabel(const QString& text, double left, double top, double width, double height);
@@ -44,10 +47,10 @@ class FixedModalDialog : public QDialog {
     void reject() override;
 
   private:
-    void Form_Deactivate();
+    void deactivated();
     bool owns(const QWidget* window) const;
 
     bool unloading_ = false;
 };
 
-} // namespace kovalt::zazidid
+} // namespace kovalt::beam

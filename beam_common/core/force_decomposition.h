@@ -8,17 +8,15 @@
 
 namespace kovalt::beam {
 
-/// π as zazidid's decomposition has always written it (zwilar uses 3.141592654).
-inline constexpr double kDecompositionPi = 3.14159265;
-
 struct ForceComponents {
     double Fx = 0; ///< along the beam axis [N]
     double Fy = 0; ///< across the beam axis, positive upward in the sketch [N]
 };
 
-/// Fx = F cos α, Fy = F sin α of the force F [N] at α [degrees] to the beam axis, not rounded.
-/// α exactly 0, 180 or 360 gives Fy = 0; exactly 90 or 270 gives Fx = 0; no other angle is touched.
-ForceComponents DecomposeForce(double force, double angleDegrees, double pi = kDecompositionPi);
+/// Fx = F cos α, Fy = F sin α of the force F [N] at α [degrees] to the beam axis, not rounded, with
+/// the value of π that each program has always written. α exactly 0, 180 or 360 gives Fy = 0;
+/// exactly 90 or 270 gives Fx = 0; no other angle is touched.
+ForceComponents DecomposeForce(double force, double angleDegrees, double pi);
 
 /// The index into forceTexts of the first text that reads as 0 (empty or zero); none when every
 /// field holds a non-zero number.
