@@ -9,20 +9,22 @@
 namespace kovalt::zwilar {
 namespace {
 
+using Sketch = std::vector<beam::StrokeItem>;
+
 bool hasLine(const Sketch& s, double x1, double y1, double x2, double y2, int colour) {
-    return std::any_of(s.begin(), s.end(), [&](const SketchItem& i) {
-        return i.kind == SketchItem::Kind::Line && i.colour == colour && std::abs(i.x1 - x1) < 1e-9 &&
+    return std::any_of(s.begin(), s.end(), [&](const beam::StrokeItem& i) {
+        return i.kind == beam::StrokeItem::Kind::Line && i.colour == colour && std::abs(i.x1 - x1) < 1e-9 &&
                std::abs(i.y1 - y1) < 1e-9 && std::abs(i.x2 - x2) < 1e-9 && std::abs(i.y2 - y2) < 1e-9;
     });
 }
 
-const SketchItem* text(const Sketch& s, const std::string& t) {
-    const auto it = std::find_if(s.begin(), s.end(), [&](const SketchItem& i) { return i.text == t; });
+const beam::StrokeItem* text(const Sketch& s, const std::string& t) {
+    const auto it = std::find_if(s.begin(), s.end(), [&](const beam::StrokeItem& i) { return i.text == t; });
     return it == s.end() ? nullptr : &*it;
 }
 
 size_t count(const Sketch& s, int colour) {
-    return std::count_if(s.begin(), s.end(), [&](const SketchItem& i) { return i.colour == colour; });
+    return std::count_if(s.begin(), s.end(), [&](const beam::StrokeItem& i) { return i.colour == colour; });
 }
 
 Model beamOf(double length) {
@@ -48,7 +50,7 @@ TEST(BeamSketch, SupportsWithLettersUnderTheirTriangles) {
     EXPECT_TRUE(hasLine(s, 370, 105, 360, 120, kSketchBlue));
     EXPECT_TRUE(hasLine(s, 370, 105, 380, 120, kSketchBlue));
     EXPECT_TRUE(hasLine(s, 360, 120, 380, 120, kSketchBlue));
-    const SketchItem* b = text(s, "B");
+    const beam::StrokeItem* b = text(s, "B");
     ASSERT_TRUE(b);
     EXPECT_EQ(b->x1, 367); // x − 3
     EXPECT_EQ(b->y1, 119);

@@ -108,6 +108,7 @@ void MainWindowTest::navigation_data() {
     QTest::newRow("enter on the keypad") << 30 << int(Qt::Key_Enter) << 31;
     QTest::newRow("up from Iy goes to the last x line-load field") << 31 << int(Qt::Key_Up) << 30;
     QTest::newRow("other keys stay") << 12 << int(Qt::Key_Right) << 12;
+    QTest::newRow("page keys stay") << 12 << int(Qt::Key_PageUp) << 12;
     QTest::newRow("tab follows the index into the y frame") << 30 << int(Qt::Key_Tab) << 31;
     QTest::newRow("tab follows the index out of the x frame") << 6 << int(Qt::Key_Tab) << 7;
     QTest::newRow("tab from E to Ix") << 1 << int(Qt::Key_Tab) << 2;

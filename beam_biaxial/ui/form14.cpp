@@ -5,6 +5,7 @@
 #include "results_hooks.h"
 
 #include "beam_biaxial/core/input_file.h"
+#include "beam_common/ui/field_navigation.h"
 
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/look.h"
@@ -97,17 +98,10 @@ void Form14::eingabe_LostFocus(int index) {
 }
 
 void Form14::eingabe_KeyDown(int index, int key) {
-    int next = index;
-    if (key == Qt::Key_Up)
-        next = index - 1;
-    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
-        next = index + 1;
-    else
-        return;
-    // The fields form a ring in index order.
-    if (next < 0) next = kFieldCount - 1;
-    if (next >= kFieldCount) next = 0;
-    eingabe[next]->setFocus();
+    // Up, Down and Enter go round the ring of the fields in index order; other keys stay.
+    const int code = beam::NavigationKeyCode(key);
+    if (code != beam::kKeyUp && code != beam::kKeyDown && code != beam::kKeyEnter) return;
+    eingabe[beam::NavigateFields(index, code, 1, kFieldCount - 1, beam::FieldWrap::Ring)]->setFocus();
 }
 
 void Form14::redrawSketches() {

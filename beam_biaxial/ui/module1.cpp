@@ -7,6 +7,7 @@
 #include "beam_biaxial/core/beam_sketch.h"
 #include "beam_biaxial/core/input_check.h"
 #include "beam_biaxial/core/input_file.h"
+#include "beam_common/ui/stroke_picture.h"
 
 #include "common/core/app_folder.h"
 #include "common/core/files.h"
@@ -66,15 +67,7 @@ void Module1::drawSketch(Axis axis, int16_t& status) {
     PictureBox* picture = SketchPicture(SketchTargetForm, axis == Axis::X ? "Bild1" : "bild2");
     if (!picture) return;
     picture->cls();
-    for (const SketchItem& item : BeamSketch(model, axis)) {
-        if (item.kind == SketchItem::Kind::Line) {
-            picture->line(item.x1, item.y1, item.x2, item.y2, QBColor(item.colour));
-        } else {
-            picture->setForeColor(QBColor(item.colour));
-            picture->setCurrent(item.x1, item.y1);
-            picture->printText(QString::fromStdString(item.text));
-        }
-    }
+    beam::DrawStrokes(picture, BeamSketch(model, axis));
 }
 
 void Module1::DrawBeamSketchX(int16_t& status) {
