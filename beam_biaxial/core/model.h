@@ -86,24 +86,20 @@ template <bool Const> struct AxisArrays {
 using AxisOf = AxisArrays<false>;
 using ConstAxisOf = AxisArrays<true>;
 
-inline AxisOf AxisData(Model& m, Axis a) {
-    if (a == Axis::X)
-        return {m.MomentOfInertiaX, m.SupportDistX,   m.SupportUsedX, m.PointForceX,
-                m.PointDistX,       m.LineLoadQ1X,    m.LineLoadQ2X,  m.LineLoadLengthX,
-                m.LineLoadDistX,    m.LoadListForceX, m.LoadListDistX};
-    return {m.MomentOfInertiaY, m.SupportDistY,   m.SupportUsedY, m.PointForceY,
-            m.PointDistY,       m.LineLoadQ1Y,    m.LineLoadQ2Y,  m.LineLoadLengthY,
-            m.LineLoadDistY,    m.LoadListForceY, m.LoadListDistY};
-}
-
-inline ConstAxisOf AxisData(const Model& m, Axis a) {
-    if (a == Axis::X)
-        return {m.MomentOfInertiaX, m.SupportDistX,   m.SupportUsedX, m.PointForceX,
-                m.PointDistX,       m.LineLoadQ1X,    m.LineLoadQ2X,  m.LineLoadLengthX,
-                m.LineLoadDistX,    m.LoadListForceX, m.LoadListDistX};
-    return {m.MomentOfInertiaY, m.SupportDistY,   m.SupportUsedY, m.PointForceY,
-            m.PointDistY,       m.LineLoadQ1Y,    m.LineLoadQ2Y,  m.LineLoadLengthY,
-            m.LineLoadDistY,    m.LoadListForceY, m.LoadListDistY};
+/// The arrays of axis a of a model (const or not).
+template <typename M> AxisArrays<std::is_const_v<M>> AxisData(M& m, Axis a) {
+    const bool x = a == Axis::X;
+    return {x ? m.MomentOfInertiaX : m.MomentOfInertiaY,
+            x ? m.SupportDistX : m.SupportDistY,
+            x ? m.SupportUsedX : m.SupportUsedY,
+            x ? m.PointForceX : m.PointForceY,
+            x ? m.PointDistX : m.PointDistY,
+            x ? m.LineLoadQ1X : m.LineLoadQ1Y,
+            x ? m.LineLoadQ2X : m.LineLoadQ2Y,
+            x ? m.LineLoadLengthX : m.LineLoadLengthY,
+            x ? m.LineLoadDistX : m.LineLoadDistY,
+            x ? m.LoadListForceX : m.LoadListForceY,
+            x ? m.LoadListDistX : m.LoadListDistY};
 }
 
 } // namespace kovalt::zwilar

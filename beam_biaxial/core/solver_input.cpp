@@ -1,49 +1,43 @@
 // The load file of one axis and the clean-up before a calculation.
 #include "solver_input.h"
 
+#include "outside/rundal/contract/axis_result_files.h"
+
 #include "common/core/files.h"
-#include "common/core/number_form.h"
 
 namespace kovalt::zwilar {
-namespace {
 
-std::string resultFile(const char* stem, Axis axis) {
-    return stem + std::to_string(static_cast<int>(axis)) + ".tmp";
-}
-
-} // namespace
-
-std::vector<std::string> SolverInputLines(const Model& model, Axis axis) {
+rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
     const ConstAxisOf ax = AxisData(model, axis);
-    std::vector<std::string> lines{axis == Axis::X ? "0" : "1", Str(model.ElasticModulus),
-                                   Str(model.BeamLength), Str(ax.MomentOfInertia)};
-    lines.reserve(kSolverLoadFileLines);
-    for (size_t i = 0; i < kLoadListSlots; ++i) {
-        lines.push_back(Str(ax.LoadListForce[i]));
-        lines.push_back(Str(ax.LoadListDist[i]));
-    }
-    for (int i = 0; i < kSupportSlots; ++i) {
-        lines.push_back(Str(ax.SupportDist[i]));
-        lines.push_back(Str(ax.SupportUsed[i]));
-    }
-    return lines;
+    rundal::SolverLoadFile file;
+    file.axis = static_cast<int>(axis);
+    file.elasticModulus = model.ElasticModulus;
+    file.length = model.BeamLength;
+    file.momentOfInertia = ax.MomentOfInertia;
+    for (size_t i = 0; i < kLoadListSlots; ++i)
+        file.loads[i] = {ax.LoadListForce[i], ax.LoadListDist[i]};
+    for (int i = 0; i < kSupportSlots; ++i)
+        file.supports[i] = {ax.SupportDist[i], ax.SupportUsed[i] == 1};
+    return file;
 }
 
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag) {
-    if (!WriteTextLinesAtomic(ResolveInFolder(folder, kSolverLoadFile), SolverInputLines(model, axis)))
+    if (!rundal::WriteSolverLoadFile(ResolveInFolder(folder, rundal::kSolverLoadFile),
+                                     SolverInput(model, axis)))
         errorFlag = 1;
 }
 
 void DeleteSolverFiles(const std::string& folder) {
     // The moment curves go too: a curve left from an earlier beam must never be read as this one's.
-    for (const char* name :
-         {"biege0.tmp", "biege1.tmp", "lager0.tmp", "lager1.tmp", "r.tmp", "mb0.tmp", "mb1.tmp"})
+    for (const std::string& name : rundal::SolverWorkFiles())
         DeleteFile(ResolveInFolder(folder, name));
 }
 
 bool SolverResultsPresent(const std::string& folder, Axis axis) {
-    for (const char* stem : {"lager", "mb", "biege"})
-        if (!FileExists(ResolveInFolder(folder, resultFile(stem, axis)))) return false;
+    const int a = static_cast<int>(axis);
+    for (const std::string& name : {rundal::SupportForceFileName(a), rundal::MomentCurveFileName(a),
+                                    rundal::DeflectionCurveFileName(a)})
+        if (!FileExists(ResolveInFolder(folder, name))) return false;
     return true;
 }
 

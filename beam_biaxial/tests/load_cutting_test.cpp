@@ -151,7 +151,7 @@ TEST(WriteSolverInput, YAxisFileStartsWithItsFlagAndIy) {
     WriteSolverInput(m, Axis::Y, folder.path(), error);
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTextLines(folder.file("r.tmp"), lines));
-    ASSERT_EQ(lines.size(), kSolverLoadFileLines);
+    ASSERT_EQ(lines.size(), rundal::kSolverLoadFileLines);
     EXPECT_EQ((std::vector<std::string>(lines.begin(), lines.begin() + 6)),
               (std::vector<std::string>{"1", " 70000", " 500", " .5", " .001", " .666666666666667"}));
 }

@@ -4,6 +4,7 @@
 
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/report.h"
 #include "common/ui/services.h"
 
 #include <QFrame>
@@ -31,6 +32,7 @@ class MainWindowTest : public QObject {
     void leaving_data();
     void leaving();
     void closeBoxReturnsToLauncher();
+    void printAsksFirst();
     void infoStartsTheHelpViewer();
     void snapshotOfTheWindow();
 };
@@ -61,6 +63,8 @@ void MainWindowTest::captions() {
     QCOMPARE(w.Label28->text(), QString("Bitte warten ! Berechnung läuft ...."));
     QCOMPARE(w.Label48->text(), QString("----> x-Achse <----"));
     QVERIFY(w.Picture9->isHidden());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     // Designed places (twips at 15 per pixel).
     QCOMPARE(w.Befehl11->geometry(), TwRect(7950, 690, 1425, 285));
     QCOMPARE(w.Bild1->geometry(), TwRect(570, 1140, 4440, 975));
@@ -104,6 +108,10 @@ void MainWindowTest::navigation_data() {
     QTest::newRow("enter on the keypad") << 30 << int(Qt::Key_Enter) << 31;
     QTest::newRow("up from Iy goes to the last x line-load field") << 31 << int(Qt::Key_Up) << 30;
     QTest::newRow("other keys stay") << 12 << int(Qt::Key_Right) << 12;
+    QTest::newRow("page keys stay") << 12 << int(Qt::Key_PageUp) << 12;
+    QTest::newRow("tab follows the index into the y frame") << 30 << int(Qt::Key_Tab) << 31;
+    QTest::newRow("tab follows the index out of the x frame") << 6 << int(Qt::Key_Tab) << 7;
+    QTest::newRow("tab from E to Ix") << 1 << int(Qt::Key_Tab) << 2;
 }
 
 void MainWindowTest::navigation() {
@@ -204,6 +212,15 @@ void MainWindowTest::closeBoxReturnsToLauncher() {
     p.main().close();
     QCOMPARE(p.fake.started, QStringList{p.folder.file("KOVALT")});
     QCOMPARE(p.fake.ended, 1);
+}
+
+void MainWindowTest::printAsksFirst() {
+    Program p;
+    ReportMode() = 1;
+    p.fake.answerNext(kAnswerNo);
+    p.main().Command1->click();
+    QCOMPARE(messages(p.fake), QStringList{"Aktive Seite auf Drucker ausgeben ?|Drucken|292"});
+    QCOMPARE(ReportMode(), int16_t(1)); // "N": nothing changes
 }
 
 void MainWindowTest::infoStartsTheHelpViewer() {

@@ -18,21 +18,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace kovalt::zwilar {
 namespace {
-
-// Marks a calculation as running for as long as the road runs, whichever way it ends.
-class Running {
-  public:
-    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
-    ~Running() { flag_ = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-  private:
-    bool& flag_;
-};
 
 int countFilled(const InputFields& fields, Axis axis) {
     int n = 0;
@@ -49,7 +38,7 @@ void Module1::Calculate() {
     // The road lets pending events run; a click on "Berechnen" among them must not start a second
     // calculation inside this one.
     if (calculating_) return;
-    const Running running(calculating_);
+    const QScopedValueRollback<bool> running(calculating_, true);
     Form14& main = *form14_;
     ChangeToAppFolderIfNeeded(&main);
     QApplication::processEvents();
@@ -95,6 +84,12 @@ void Module1::Calculate() {
 
 bool Module1::solveAxis(Axis axis) {
     Form14& main = *form14_;
+    // The solver is bound before its load file is written, so that a missing one leaves no file.
+    const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kRundal, "CALCS"));
+    if (!calcs) {
+        ReportMissingOutsideFunction(kRundal, "CALCS", &main);
+        return false;
+    }
     int16_t error = 0;
     WriteSolverInput(model, axis, AppFolder(), error);
     if (error) {
@@ -104,12 +99,10 @@ bool Module1::solveAxis(Axis axis) {
     main.Picture9->show();
     main.Picture9->raise();
     main.Label48->setText(axis == Axis::X ? "----> x-Achse <----" : "----> y-Achse <----");
+    // The panel must be seen before the solver holds the program; a repaint request alone may
+    // wait for the next frame.
+    main.Picture9->repaint();
     QApplication::processEvents();
-    const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kRundal, "CALCS"));
-    if (!calcs) {
-        ReportMissingOutsideFunction(kRundal, "CALCS", &main);
-        return false;
-    }
     ChangeToAppFolder();
     // The solver writes all of its files or none; without them there is nothing to show.
     if (calcs(0) != 0 || !SolverResultsPresent(AppFolder(), axis)) {

@@ -4,7 +4,9 @@
 #include "module1.h"
 #include "results_hooks.h"
 
-#include "common/core/files.h"
+#include "beam_biaxial/core/input_file.h"
+#include "beam_common/ui/field_navigation.h"
+
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/look.h"
 #include "common/ui/messages.h"
@@ -34,7 +36,9 @@ void colourField(NumericEdit* field, const QColor& back, const QColor& text) {
 } // namespace
 
 Form14::Form14(Module1& module) : module_(module) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    // A window of fixed size offers no maximise button.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     SetFixedClientSize(this, 10755, 7140);
     buildControls();
     connectHandlers();
@@ -73,16 +77,13 @@ void Form14::closeEvent(QCloseEvent* event) {
 }
 
 bool Form14::loaddat() {
-    std::vector<std::string> lines;
+    InputFields texts = module_.Fields();
     // A file that cannot give all 60 fields is refused whole: a half-filled input would be
     // calculated or saved as if it were the user's.
-    if (!ReadTextLines(ResolvePath(module_.CurrentFile), lines) || lines.size() < kFieldCount) {
+    if (!ReadInputFieldFile(module_.CurrentFile, texts)) {
         MsgBox("Laden", "Datei-Zugriffsfehler", kMsgCritical, this);
         return false;
     }
-    InputFields texts;
-    for (int i = 0; i < kFieldCount; ++i)
-        texts[i] = lines[i];
     module_.SetFields(texts);
     return true;
 }
@@ -97,17 +98,10 @@ void Form14::eingabe_LostFocus(int index) {
 }
 
 void Form14::eingabe_KeyDown(int index, int key) {
-    int next = index;
-    if (key == Qt::Key_Up)
-        next = index - 1;
-    else if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)
-        next = index + 1;
-    else
-        return;
-    // The fields form a ring in index order.
-    if (next < 0) next = kFieldCount - 1;
-    if (next >= kFieldCount) next = 0;
-    eingabe[next]->setFocus();
+    // Up, Down and Enter go round the ring of the fields in index order; other keys stay.
+    const int code = beam::NavigationKeyCode(key);
+    if (code != beam::kKeyUp && code != beam::kKeyDown && code != beam::kKeyEnter) return;
+    eingabe[beam::NavigateFields(index, code, 1, kFieldCount - 1, beam::FieldWrap::Ring)]->setFocus();
 }
 
 void Form14::redrawSketches() {

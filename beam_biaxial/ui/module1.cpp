@@ -6,6 +6,8 @@
 
 #include "beam_biaxial/core/beam_sketch.h"
 #include "beam_biaxial/core/input_check.h"
+#include "beam_biaxial/core/input_file.h"
+#include "beam_common/ui/stroke_picture.h"
 
 #include "common/core/app_folder.h"
 #include "common/core/files.h"
@@ -65,15 +67,7 @@ void Module1::drawSketch(Axis axis, int16_t& status) {
     PictureBox* picture = SketchPicture(SketchTargetForm, axis == Axis::X ? "Bild1" : "bild2");
     if (!picture) return;
     picture->cls();
-    for (const SketchItem& item : BeamSketch(model, axis)) {
-        if (item.kind == SketchItem::Kind::Line) {
-            picture->line(item.x1, item.y1, item.x2, item.y2, QBColor(item.colour));
-        } else {
-            picture->setForeColor(QBColor(item.colour));
-            picture->setCurrent(item.x1, item.y1);
-            picture->printText(QString::fromStdString(item.text));
-        }
-    }
+    beam::DrawStrokes(picture, BeamSketch(model, axis));
 }
 
 void Module1::DrawBeamSketchX(int16_t& status) {
@@ -109,8 +103,12 @@ void Module1::SaveInputFileAs() {
     const QString result =
         SaveFileDialog(form14_.get(), filter, "Speichern...", QString::fromStdString(folder));
     ChangeToAppFolder();
-    const QString path = WithUpperExtension(DialogPath(result), ".BIAX");
-    if (DialogPath(result).isEmpty() || !ConfirmOverwrite(path, "Speichern...", form14_.get())) return;
+    const QString path = WithUpperExtension(DialogPath(result), kInputFileExtension);
+    // A file whose name differs only in the case of its letters is the same file here.
+    if (DialogPath(result).isEmpty() ||
+        !ConfirmOverwrite(QString::fromStdString(ResolvePath(path.toStdString())), "Speichern...",
+                          form14_.get()))
+        return;
     std::string chosenFolder = FolderOfPath(path).toStdString();
     if (!chosenFolder.empty()) RecentFolders(5, chosenFolder);
     CurrentFile = path.toStdString();
@@ -118,8 +116,7 @@ void Module1::SaveInputFileAs() {
 }
 
 bool Module1::WriteInputFieldFile() {
-    const InputFields texts = Fields();
-    if (WriteTextLinesAtomic(ResolvePath(CurrentFile), {texts.begin(), texts.end()})) return true;
+    if (zwilar::WriteInputFieldFile(CurrentFile, Fields())) return true;
     MsgBox("Speichern", "Datei-Zugriffsfehler", kMsgCritical, form14_.get());
     return false;
 }
