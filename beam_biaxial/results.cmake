@@ -13,6 +13,7 @@ set(ZWILAR_RESULTS_UI_SOURCES
   ui/form1.cpp
   ui/form1_layout.cpp
   ui/form1_paint.cpp
+  ui/form3.cpp
   ui/legend_picture.cpp
   ui/report_pages.cpp
   ui/results_hooks.cpp

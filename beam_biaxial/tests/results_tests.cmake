@@ -26,3 +26,7 @@ if(benchmark_FOUND)
   target_compile_definitions(zwilar_results_road_benchmark PRIVATE KOVALT_PROGRAM_DIR="${KOVALT_PROGRAM_DIR}")
   add_dependencies(zwilar_results_road_benchmark rundal)
 endif()
+
+kovalt_qttest(zwilar_small_windows_test ${CMAKE_CURRENT_SOURCE_DIR}/small_windows_test.cpp)
+target_link_libraries(zwilar_small_windows_test PRIVATE zwilar_ui)
+add_dependencies(zwilar_small_windows_test rundal)

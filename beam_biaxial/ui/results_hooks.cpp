@@ -4,8 +4,12 @@
 
 #include "form1.h"
 #include "form14.h"
+#include "form3.h"
 #include "module1.h"
 #include "results_module.h"
+#include "results_side.h"
+
+#include "beam_common/ui/elastic_moduli_list.h"
 
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -46,15 +50,39 @@ InputSide inputSideOf(Module1& m) {
     return side;
 }
 
-/// The results module of a Module1, made at its first use and ended with its main window.
+/// The results side of one Module1: the results module, and the two small windows of the main
+/// window, each loaded at its first opening and kept (they are children of form14).
+struct ResultsSide {
+    explicit ResultsSide(Module1& m) : results(inputSideOf(m)) {}
+    ResultsModule results;
+    QPointer<Form3> form3;
+    QPointer<beam::Form6> form6;
+    /// The components of the last decomposition [N], 0 when none.
+    double DecomposedFx = 0, DecomposedFy = 0;
+};
+
+/// The results side of a Module1, made at its first use and ended with its main window.
+ResultsSide& sideOf(Module1& m) {
+    static std::map<const Module1*, std::unique_ptr<ResultsSide>> sides;
+    auto it = sides.find(&m);
+    if (it != sides.end()) return *it->second;
+    auto& side = sides[&m];
+    side = std::make_unique<ResultsSide>(m);
+    QObject::connect(&m.form14(), &QObject::destroyed, [key = &m] { sides.erase(key); });
+    return *side;
+}
+
 ResultsModule& resultsOf(Module1& m) {
-    static std::map<const Module1*, std::unique_ptr<ResultsModule>> modules;
-    auto it = modules.find(&m);
-    if (it != modules.end()) return *it->second;
-    auto& results = modules[&m];
-    results = std::make_unique<ResultsModule>(inputSideOf(m));
-    QObject::connect(&m.form14(), &QObject::destroyed, [key = &m] { modules.erase(key); });
-    return *results;
+    return sideOf(m).results;
+}
+
+DecompositionFields forceFieldsOf(Form14& f) {
+    DecompositionFields fields;
+    for (int k = 0; k < kPointLoadRows; ++k) {
+        fields.fy.push_back(f.eingabe[ForceField(Axis::X, k)]);
+        fields.fx.push_back(f.eingabe[ForceField(Axis::Y, k)]);
+    }
+    return fields;
 }
 
 } // namespace
@@ -73,8 +101,34 @@ void ChooseRtfTarget(Module1& module, int16_t selector) {
     resultsOf(module).ChooseRtfTarget(selector);
 }
 
-void ShowForm3(Module1&) {}
+void ShowForm3(Module1& module) {
+    ResultsSide& side = sideOf(module);
+    if (!side.form3)
+        side.form3 = new Form3(&module.form14(), forceFieldsOf(module.form14()), &side.DecomposedFx,
+                               &side.DecomposedFy);
+    side.form3->showModal();
+}
 
-void ShowForm6(Module1&) {}
+void ShowForm6(Module1& module) {
+    ResultsSide& side = sideOf(module);
+    if (!side.form6) {
+        beam::ElasticModuliListOptions options;
+        options.pick = [&module](const QString& modulus) {
+            module.form14().eingabe[kFieldModulus]->setText(modulus);
+        };
+        options.unloadOnClose = false; // hidden, not unloaded
+        side.form6 = new beam::Form6(&module.form14(), std::move(options));
+    }
+    side.form6->show();
+    side.form6->activateWindow();
+}
+
+Form3* LoadedForm3(Module1& module) {
+    return sideOf(module).form3;
+}
+
+beam::Form6* LoadedForm6(Module1& module) {
+    return sideOf(module).form6;
+}
 
 } // namespace kovalt::zwilar
