@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts) {
     const double I = Val(texts[kComparisonI]), f = Val(texts[kComparisonF]);
@@ -35,4 +35,4 @@ ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts) {
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

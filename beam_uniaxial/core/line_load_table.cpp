@@ -4,7 +4,7 @@
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr int kRows = kLineLoadFieldCount / 4;
@@ -132,4 +132,4 @@ TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength) {
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr int kRows = kPointLoadFieldCount / 2;
@@ -99,4 +99,4 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 // The words of a file of the given length: half of it, a half word rounded to even.
@@ -83,4 +83,4 @@ bool DeleteSolverResultFiles(const std::string& folder) {
     return deleted;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

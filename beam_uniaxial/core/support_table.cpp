@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 const char* const kTitle = "Trägerstützen:";
@@ -125,4 +125,4 @@ AddSupportResult AddSupportAtRightEnd(SupportTexts& fi, double rightEndClamped) 
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

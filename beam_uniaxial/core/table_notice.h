@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 inline constexpr int kNoticeOk = 0;           ///< OK button, no icon
 inline constexpr int kNoticeInformation = 64; ///< information icon
@@ -42,4 +42,4 @@ bool RunFirstTidyingPass(Fields& fields, const TidyingPass<Fields> (&passes)[N],
     return false;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

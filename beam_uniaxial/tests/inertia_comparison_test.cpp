@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 struct ComparisonCase {
@@ -62,4 +62,4 @@ TEST(CompareInertiaAndDeflectionTest, MessagesCarryTheirTitles) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

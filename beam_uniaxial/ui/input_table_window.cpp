@@ -23,8 +23,8 @@ void InputTableWindow::setFields(const std::vector<NumericEdit*>& fields, int ro
         connect(field, &NumericEdit::keyReleased, this, [field] { CheckFieldOnKeyUp(field); });
 }
 
-void InputTableWindow::showNotices(const std::vector<beam::Notice>& notices) {
-    for (const beam::Notice& n : notices)
+void InputTableWindow::showNotices(const std::vector<Notice>& notices) {
+    for (const Notice& n : notices)
         MsgBox(QString::fromStdString(n.text), QString::fromStdString(n.title), n.style, this);
 }
 
