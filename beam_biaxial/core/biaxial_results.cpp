@@ -135,17 +135,8 @@ bool ReadBiaxialResults(const std::string& folder, const ResultAxes& axes, const
 
 bool DeleteWorkFiles(const std::string& folder) {
     bool gone = true;
-    for (const std::string& name : rundal::SolverWorkFiles()) {
-        // Every spelling of the name goes, so that no stale result of another case is left.
-        for (int guard = 0; guard < 16; ++guard) {
-            const std::string path = ResolveInFolder(folder, name);
-            if (!FileExists(path)) break;
-            if (!DeleteFile(path)) {
-                gone = false;
-                break;
-            }
-        }
-    }
+    for (const std::string& name : rundal::SolverWorkFiles())
+        gone = DeleteEverySpelling(folder, name) && gone;
     return gone;
 }
 
