@@ -95,7 +95,7 @@ void Form1::buildReadOut() {
     HScroll1->setValue(1000); // the right end of the beam, where every distance starts
     HScroll1->setAccessibleName("d [mm]");
     label(this, "d [mm]:", 8640, 2600);
-    cell(12, 8610, 2850);
+    cell(12, 8610, 2850)->setAccessibleName("d [mm]:");
     const QFont fixed = SuiteFont("Courier New", 8.25);
     momentHeader = label(this, " Mby[Nm]:       Mbx[Nm]: ", 5700, 3220);
     deflectionHeader = label(this, " fy[mm]:        fx[mm]:        fr[mm]:", 5700, 3220);
@@ -104,9 +104,11 @@ void Form1::buildReadOut() {
         header->adjustSize();
     }
     deflectionHeader->hide();
-    cell(14, 5700, 3460);
-    cell(13, 7290, 3460);
-    cell(15, 8880, 3460)->hide();
+    // The read-out cells change their meaning with the view; their names say which axis.
+    cell(14, 5700, 3460)->setAccessibleName("Anzeige x-Achse");
+    cell(13, 7290, 3460)->setAccessibleName("Anzeige y-Achse");
+    cell(15, 8880, 3460)->setAccessibleName("fr[mm]");
+    Lagerkraft[15]->hide();
 }
 
 void Form1::buildCells() {
@@ -117,29 +119,29 @@ void Form1::buildCells() {
         const double top = kSupportFrameTop + rowTops[i];
         label(this, QString("Lager %1 ->").arg(letter), 420, top + 30);
         label(this, QString("F(%1)y [kN]:").arg(letter), 2100, top + 30);
-        cell(3 * i, 3180, top);
+        cell(3 * i, 3180, top)->setAccessibleName(QString("F(%1)y [kN]").arg(letter));
         label(this, QString("F(%1)x [kN]:").arg(letter), 5700, top + 30);
-        cell(3 * i + 1, 6780, top);
+        cell(3 * i + 1, 6780, top)->setAccessibleName(QString("F(%1)x [kN]").arg(letter));
     }
     frame(this, "Maximales Biegemoment zur x-Achse =>Mby", 180, 5850, 5370, 615);
     label(this, "Position ->d [mm]:", 270, 6130);
-    cell(16, 1590, 6100);
+    cell(16, 1590, 6100)->setAccessibleName("Position ->d [mm]:");
     label(this, "Mby [Nm]:", 3195, 6130);
-    cell(17, 3990, 6100);
+    cell(17, 3990, 6100)->setAccessibleName("Mby [Nm]:");
     frame(this, "Maximales Biegemoment zur y-Achse =>Mbx", 5580, 5850, 5445, 615);
     label(this, "Position ->d [mm]:", 5670, 6130);
-    cell(19, 7005, 6100);
+    cell(19, 7005, 6100)->setAccessibleName("Position ->d [mm]:");
     label(this, "Mbx [Nm]:", 8610, 6130);
-    cell(18, 9420, 6100);
+    cell(18, 9420, 6100)->setAccessibleName("Mbx [Nm]:");
     frame(this, "Maximale Durchbiegung => fr", 180, 6510, 10845, 645);
     label(this, "Position ->d [mm]:", 270, 6800);
-    cell(24, 1590, 6770);
+    cell(24, 1590, 6770)->setAccessibleName("Position ->d [mm]:");
     label(this, "fy [mm]:", 3225, 6800);
-    cell(25, 3900, 6770);
+    cell(25, 3900, 6770)->setAccessibleName("fy [mm]:");
     label(this, "fx [mm]:", 5580, 6800);
-    cell(26, 6255, 6770);
+    cell(26, 6255, 6770)->setAccessibleName("fx [mm]:");
     label(this, "fr [mm]:", 7935, 6800);
-    cell(27, 8610, 6770);
+    cell(27, 8610, 6770)->setAccessibleName("fr [mm]:");
 }
 
 void Form1::buildButtons() {
