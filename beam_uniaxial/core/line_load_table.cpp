@@ -125,7 +125,7 @@ TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength) {
     if (RunFirstTidyingPass(q, passes, kTitle, result)) return result;
     const std::string failure = checkRows(q, beamLength);
     if (!failure.empty()) {
-        result.notices.push_back({failure, "Error - Streckenlasten:", kNoticeOk});
+        result.notices.push_back({failure, "Error - Streckenlasten:", kMsgOk});
         return result;
     }
     result.accept = true;

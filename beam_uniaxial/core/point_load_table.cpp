@@ -86,12 +86,12 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
         const std::string load = "Einzelkraft" + Str(n);
         if (d < 0) {
             result.notices.push_back(
-                {load + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:", kNoticeOk});
+                {load + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:", kMsgOk});
             return result;
         }
         if (d > beamLength) {
             result.notices.push_back(
-                {load + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:", kNoticeOk});
+                {load + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:", kMsgOk});
             return result;
         }
     }

@@ -24,16 +24,6 @@ bool shifted(int16_t& word, int by) {
     return true;
 }
 
-// Deletes the file, and any other spelling of its name that the folder holds.
-bool deleteAllSpellings(const std::string& folder, const std::string& name) {
-    for (int guard = 0; guard < 16; ++guard) {
-        const std::string path = ResolveInFolder(folder, name);
-        if (!FileExists(path)) return true;
-        if (!DeleteFile(path)) return false;
-    }
-    return false;
-}
-
 } // namespace
 
 bool ReadCurveFile(const std::string& path, std::span<int16_t> points, int firstX) {
@@ -79,7 +69,7 @@ bool DeleteSolverResultFiles(const std::string& folder) {
     bool deleted = true;
     for (const char* name : {zelkon::kResultFile, zelkon::kShearCurveFile, zelkon::kMomentCurveFile,
                              zelkon::kDeflectionCurveFile})
-        deleted = deleteAllSpellings(folder, name) && deleted;
+        deleted = DeleteEverySpelling(folder, name) && deleted;
     return deleted;
 }
 

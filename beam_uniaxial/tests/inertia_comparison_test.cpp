@@ -24,7 +24,7 @@ TEST_P(CompareInertiaAndDeflectionTest, FillsTheMissingValue) {
     if (c.notice) {
         ASSERT_TRUE(got.notice);
         EXPECT_EQ(got.notice->text, c.notice);
-        EXPECT_EQ(got.notice->style, kNoticeOk);
+        EXPECT_EQ(got.notice->style, kMsgOk);
     } else {
         EXPECT_FALSE(got.notice);
     }

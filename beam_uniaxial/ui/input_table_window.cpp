@@ -25,7 +25,7 @@ void InputTableWindow::setFields(const std::vector<NumericEdit*>& fields, int ro
 
 void InputTableWindow::showNotices(const std::vector<Notice>& notices) {
     for (const Notice& n : notices)
-        MsgBox(QString::fromStdString(n.text), QString::fromStdString(n.title), n.style, this);
+        ShowNotice(n, this);
 }
 
 void InputTableWindow::acceptTable(int overviewOffset) {
