@@ -88,6 +88,17 @@ TEST_F(ZelkonCalcs, ResultLinesFitTheCaptions) {
     EXPECT_DOUBLE_EQ(Val(lines[kLargestDeflectionLine]), RoundDecimal(P * L * L * L / (48 * EI), kDigits));
 }
 
+TEST_F(ZelkonCalcs, SimpleSupportsAtTheEndsCarryExactlyNoMomentAtAnyMagnitude) {
+    for (double force : {1e4, 1e20, 1e25}) {
+        BeamDataRecord r = centralLoad();
+        r.pointLoads[0] = force, r.pointLoads[1] = 1000; // off centre: the integration leaves noise
+        ASSERT_TRUE(calculate(r));
+        const auto lines = resultLines();
+        EXPECT_EQ(lines[BearingMomentLine(0)], " 0") << force;
+        EXPECT_EQ(lines[BearingMomentLine(1)], " 0") << force;
+    }
+}
+
 TEST_F(ZelkonCalcs, FileEndsEveryLineWithCrLfAndLeavesTheBeamDataFile) {
     ASSERT_TRUE(calculate(centralLoad()));
     std::vector<uint8_t> bytes;
