@@ -135,7 +135,7 @@ std::optional<Notice> pointLoadOutside(const Model& m, Axis a) {
         const double d = ax.PointDist[i];
         if (d >= 0 && d <= m.BeamLength + kPointLoadTolerance) continue;
         return Notice{"(" + axisName(a) + "-Achse):Einzelkraft " + Str(i + 1) + " außerhalb des Trägers !",
-                      kAborted, kNoticeCritical};
+                      kAborted, kMsgCritical};
     }
     return std::nullopt;
 }
@@ -146,7 +146,7 @@ std::optional<Notice> supportOutside(const Model& m) {
             const double d = AxisData(m, a).SupportDist[i];
             if (d >= 0 && d <= m.BeamLength) continue;
             return Notice{"Lager außerhalb des Trägers !",
-                          a == Axis::X ? "Lagerung zur x-Achse" : "Lagerung zur y-Achse", kNoticeCritical};
+                          a == Axis::X ? "Lagerung zur x-Achse" : "Lagerung zur y-Achse", kMsgCritical};
         }
     return std::nullopt;
 }
@@ -161,11 +161,11 @@ std::optional<Notice> lineLoadFault(const Model& m) {
             // A negative loaded length would reach back over its own start: refused like a load
             // outside the beam.
             if (d < 0 || d + ql > m.BeamLength || ql < 0)
-                return Notice{head + " außerhalb des Trägers !", title, kNoticeCritical};
+                return Notice{head + " außerhalb des Trägers !", title, kMsgCritical};
             if (ax.LineLoadQ1[i] * ax.LineLoadQ2[i] < 0) {
                 const std::string pair = a == Axis::X ? "qy1,qy2" : "qx1,qx2";
                 return Notice{head + " - unterschiedliche Vorzeichen " + pair + " !!", title,
-                              kNoticeCritical};
+                              kMsgCritical};
             }
         }
     return std::nullopt;
@@ -173,12 +173,12 @@ std::optional<Notice> lineLoadFault(const Model& m) {
 
 std::optional<Notice> firstFailure(const Model& m) {
     if (!(m.BeamLength > 0))
-        return Notice{"Trägerlänge L fehlt oder fehlerhaft !", kAborted, kNoticeCritical};
+        return Notice{"Trägerlänge L fehlt oder fehlerhaft !", kAborted, kMsgCritical};
     for (Axis a : kAxes)
         if (auto n = pointLoadOutside(m, a)) return n;
-    if (m.ElasticModulus < 0) return Notice{"E-Modul mit negativem Vorzeichen ??", kAborted, kNoticeCritical};
-    if (m.MomentOfInertiaX < 0) return Notice{"Ix mit negativem Vorzeichen ??", kAborted, kNoticeCritical};
-    if (m.MomentOfInertiaY < 0) return Notice{"Iy mit negativem Vorzeichen ??", kAborted, kNoticeCritical};
+    if (m.ElasticModulus < 0) return Notice{"E-Modul mit negativem Vorzeichen ??", kAborted, kMsgCritical};
+    if (m.MomentOfInertiaX < 0) return Notice{"Ix mit negativem Vorzeichen ??", kAborted, kMsgCritical};
+    if (m.MomentOfInertiaY < 0) return Notice{"Iy mit negativem Vorzeichen ??", kAborted, kMsgCritical};
     if (auto n = supportOutside(m)) return n;
     return lineLoadFault(m);
 }
@@ -192,14 +192,14 @@ bool tidy(InputFields& f, const NoticeSink& show) {
     }
     if (emptied) {
         show({"Feld für Kraft und/oder Abstand gelöscht (->F=0) !", "Eingabe von Einzelkräften",
-              kNoticeInformation});
+              kMsgInformation});
         return false;
     }
     bool moved = false;
     for (Axis a : kAxes)
         moved |= closePointLoadGaps(f, a);
     if (moved) {
-        show({"Eingabefelder umsortiert !", "Eingabe von Einzelkräften", kNoticeInformation});
+        show({"Eingabefelder umsortiert !", "Eingabe von Einzelkräften", kMsgInformation});
         return false;
     }
     bool deleted = false;
@@ -208,11 +208,11 @@ bool tidy(InputFields& f, const NoticeSink& show) {
             deleted |= tidyLineLoadRow(f, a, r);
     if (deleted)
         show({"Streckenlastwerte ohne Bedeutung gelöscht (ql=0 oder q1=0 und q2=0)!", "Eingabe",
-              kNoticeCritical});
+              kMsgCritical});
     bool shifted = false;
     for (Axis a : kAxes)
         shifted |= closeLineLoadGaps(f, a);
-    if (shifted) show({"Eingabefelder für Streckenlast umsortiert !", "Eingabe", kNoticeInformation});
+    if (shifted) show({"Eingabefelder für Streckenlast umsortiert !", "Eingabe", kMsgInformation});
     return true;
 }
 

@@ -60,14 +60,14 @@ bool normalizeAxis(const SupportFields& s, const NoticeSink& show) {
         if (++repetitions == kMaxRepetitions) {
             show({"Lagerabstände bitte korrigieren !",
                   s.axis == Axis::X ? "Lagerabstände x-Achse" : "Lagerabstände zur y-Achse",
-                  kNoticeInformation});
+                  kMsgInformation});
             return false;
         }
     } while (removeDuplicate(s, duplicate) || closeGap(s, sorted));
-    if (sorted && !duplicate) show({"Lagerabstände umsortiert !", title, kNoticeInformation});
-    if (!sorted && duplicate) show({"Gleiche Lagerposition gelöscht !", title, kNoticeInformation});
+    if (sorted && !duplicate) show({"Lagerabstände umsortiert !", title, kMsgInformation});
+    if (!sorted && duplicate) show({"Gleiche Lagerposition gelöscht !", title, kMsgInformation});
     if (sorted && duplicate)
-        show({"Gleiche Lagerposition gelöscht - Lagerabstände umsortiert !", title, kNoticeInformation});
+        show({"Gleiche Lagerposition gelöscht - Lagerabstände umsortiert !", title, kMsgInformation});
     return true;
 }
 

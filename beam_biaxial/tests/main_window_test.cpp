@@ -239,9 +239,9 @@ void MainWindowTest::snapshotOfTheWindow() {
            {48, "5"},   {49, "2"},     {50, "400"},  {51, "100"}});
     p.main().Command3->click();
     QVERIFY(p.fake.messages.isEmpty());
-    snapshot(&p.main(), "zwilar_form14");
+    SaveSnapshot(&p.main(), "zwilar_form14");
     p.main().Picture9->show();
-    snapshot(&p.main(), "zwilar_form14_waiting");
+    SaveSnapshot(&p.main(), "zwilar_form14_waiting");
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -101,8 +101,8 @@ void SketchPicturesTest::pixels() {
     QVERIFY(p.fake.messages.isEmpty());
     PictureBox* picture = yAxis ? p.main().bild2 : p.main().Bild1;
     QCOMPARE(at(picture, x, y), QBColor(colour));
-    snapshot(p.main().Bild1, "zwilar_sketch_x");
-    snapshot(p.main().bild2, "zwilar_sketch_y");
+    SaveSnapshot(p.main().Bild1, "zwilar_sketch_x");
+    SaveSnapshot(p.main().bild2, "zwilar_sketch_y");
 }
 
 void SketchPicturesTest::failedCheckLeavesBothEmpty() {

@@ -31,7 +31,7 @@ TEST_P(NormalizeSupportFieldsTest, SortsAxisAndReports) {
         ASSERT_EQ(shown.size(), c.texts.size());
         for (size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].text, c.texts[i]);
-            EXPECT_EQ(shown[i].style, kNoticeInformation);
+            EXPECT_EQ(shown[i].style, kMsgInformation);
             EXPECT_EQ(shown[i].title,
                       axis == Axis::X ? "Lagerabstände zur x-Achse" : "Lagerabstände zur y-Achse");
         }
@@ -64,7 +64,7 @@ TEST(NormalizeSupportFields, NegativeAmongEmptyFieldsEndsAfterHundredRepetitions
     NormalizeSupportFields(fields, [&](const Notice& n) { shown.push_back(n); });
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0],
-              (Notice{"Lagerabstände bitte korrigieren !", "Lagerabstände x-Achse", kNoticeInformation}));
+              (Notice{"Lagerabstände bitte korrigieren !", "Lagerabstände x-Achse", kMsgInformation}));
     // Left as the last sort left it: the negative value below the empty field.
     EXPECT_EQ(fields[SupportField(Axis::X, 1)], "");
     EXPECT_EQ(fields[SupportField(Axis::X, 2)], "");

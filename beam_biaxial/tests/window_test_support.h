@@ -6,11 +6,10 @@
 #include "beam_biaxial/ui/module1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QTest>
 #include <map>
 
@@ -43,15 +42,9 @@ inline void typeInto(QLineEdit* field, const QString& text) {
     if (!text.isEmpty()) QTest::keyClicks(field, text);
 }
 
-/// Saves a picture of widget as name.png into the folder named by KOVALT_SNAPSHOT_DIR, if set.
+/// A picture of the widget for a look (the suite's snapshot helper).
 inline void snapshot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    const QImage picture = widget->grab().toImage();
-    picture.save(dir + "/" + name + ".png");
-    picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(dir + "/" + name + "@2x.png");
+    SaveSnapshot(widget, name);
 }
 
 /// The recorded messages as "text|title|style", for comparisons.

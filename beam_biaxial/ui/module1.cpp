@@ -43,7 +43,7 @@ void Module1::SetFields(const InputFields& texts) {
 
 void Module1::Show(const Notice& notice) const {
     QWidget* owner = SketchTargetForm ? SketchTargetForm.data() : form14_.get();
-    MsgBox(QString::fromStdString(notice.text), QString::fromStdString(notice.title), notice.style, owner);
+    ShowNotice(notice, owner);
 }
 
 void Module1::ReadAndCheckInput(int16_t& status) {

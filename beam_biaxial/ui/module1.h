@@ -11,10 +11,13 @@
 #include <memory>
 #include <string>
 
+namespace kovalt {
+struct Notice;
+}
+
 namespace kovalt::zwilar {
 
 class Form14;
-struct Notice;
 
 class Module1 {
   public:
