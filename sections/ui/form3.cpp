@@ -13,7 +13,7 @@
 
 namespace kovalt::sektrum {
 namespace {
-constexpr double kWidth = 6600;
+constexpr double kWidth = 7200;
 } // namespace
 
 Form3::Form3() : QWidget(nullptr) {
@@ -27,7 +27,7 @@ Form3::Form3() : QWidget(nullptr) {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    SetFixedClientSize(this, kWidth, 5340);
+    SetFixedClientSize(this, kWidth, 5640);
 
     heading = new PictureBox(this);
     heading->setGeometry(TwRect(120, 120, kWidth - 240, 600));
@@ -39,10 +39,10 @@ Form3::Form3() : QWidget(nullptr) {
             "rechnet. Die verschiedenen axialen Widerstandsmomente entstehen durch eine unmittige "
             "Lage des Profilschwerpunktes -> W1=I/e1 ; W2=I/e2.      "),
         this);
-    Label1->setGeometry(TwRect(120, 800, kWidth - 240, 780));
+    Label1->setGeometry(TwRect(120, 780, kWidth - 240, 1020));
     Label1->setWordWrap(true);
     loadCases = new PictureBox(this);
-    loadCases->setGeometry(TwRect(120, 1640, kWidth - 240, 1800));
+    loadCases->setGeometry(TwRect(120, 1860, kWidth - 240, 1680));
     loadCases->setPicture(LoadCasesPicture(loadCases->size()));
     Label2 = new QLabel(
         QString::fromUtf8(
@@ -52,10 +52,10 @@ Form3::Form3() : QWidget(nullptr) {
             "möglich. Die Tabellen geben einige Überschlagswerte für eine zulässige Spannung - "
             "bezogen auf den Lastfall- im Maschinenbau wieder."),
         this);
-    Label2->setGeometry(TwRect(120, 3520, kWidth - 240, 1080));
+    Label2->setGeometry(TwRect(120, 3600, kWidth - 240, 1320));
     Label2->setWordWrap(true);
     zurueck = new QPushButton(QString::fromUtf8("Zurück"), this);
-    zurueck->setGeometry(TwRect((kWidth - 1500) / 2, 4700, 1500, 450));
+    zurueck->setGeometry(TwRect((kWidth - 1500) / 2, 5040, 1500, 450));
     connect(zurueck, &QPushButton::clicked, this, &Form3::zurueck_Click);
     // Known as a window of the program, so that going back to the profile window activates it.
     new ActivationWatcher(this, {});
