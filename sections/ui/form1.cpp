@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "form3.h"
 #include "profile_pictures.h"
+#include "stress_window.h"
 
 #include "common/ui/activation.h"
 #include "common/ui/calculator/calculator_actions.h"
@@ -51,6 +52,9 @@ bool Form1::resultShown(int i) const {
 Form3* Form1::infoWindow() const {
     return form3_;
 }
+StressWindow* Form1::stressWindow() const {
+    return stress_;
+}
 
 void Form1::connectHandlers() {
     new ActivationWatcher(this, [this] { Form_Activate(); });
@@ -76,6 +80,7 @@ void Form1::connectHandlers() {
 
 // Clicking back on the profile window closes the satellite windows.
 void Form1::Form_Activate() {
+    if (stress_) stress_->close();
     if (form3_) form3_->close();
 }
 
@@ -166,11 +171,36 @@ void Form1::Picture21_Click() {
     SavePageButton(this, [this](QString& target) { WriteReportJob(target); });
 }
 
-// The stress windows come with their own part of the program; until then the entries open nothing.
-void Form1::zug_Click() {}
-void Form1::druck_Click() {}
-void Form1::biegung_Click() {}
-void Form1::Torsion_Click() {}
+void Form1::zug_Click() {
+    openStressWindow(static_cast<int>(StressKind::Tension));
+}
+void Form1::druck_Click() {
+    openStressWindow(static_cast<int>(StressKind::Compression));
+}
+void Form1::biegung_Click() {
+    openStressWindow(static_cast<int>(StressKind::Bending));
+}
+void Form1::Torsion_Click() {
+    openStressWindow(static_cast<int>(StressKind::Torsion));
+}
+
+// A stress window is made anew at every opening, and only one is open at a time.
+void Form1::openStressWindow(int kind) {
+    if (stress_) {
+        stress_->close();
+        delete stress_;
+    }
+    const auto rows = [this] {
+        ProfileRows shown;
+        for (int i = 0; i < kResultCount; ++i)
+            shown[static_cast<size_t>(i)] = {resultShown(i), Bezeichner(i)->text().toStdString(),
+                                             output(i)->text().toStdString()};
+        return shown;
+    };
+    stress_ = new StressWindow(static_cast<StressKind>(kind), this, rows, CurrentProfile);
+    stress_->show();
+    stress_->activateWindow();
+}
 
 void Form1::WriteReportJob(QString& target) {
     std::array<std::string, kInputCount> inputs;

@@ -22,6 +22,7 @@ class ValueRows;
 namespace kovalt::sektrum {
 
 class Form3;
+class StressWindow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -49,6 +50,8 @@ class Form1 : public QWidget {
     bool resultShown(int i) const;
     /// The information window while it is open.
     Form3* infoWindow() const;
+    /// The stress window while one is open.
+    StressWindow* stressWindow() const;
 
     // Handlers.
     void Form_Activate();
@@ -78,11 +81,13 @@ class Form1 : public QWidget {
     void buildMenuAndLegend();
     void connectHandlers();
     void showProfileRows(int profile);
+    void openStressWindow(int kind);
 
     std::unique_ptr<ValueRows> inputs_[2];  // column 0: inputs 0, 2; column 1: inputs 1, 3
     std::unique_ptr<ValueRows> results_[2]; // rows 0..7 and 8..15
     std::array<PictureBox*, 15> pic_{};
     QPointer<Form3> form3_;
+    QPointer<StressWindow> stress_;
 };
 
 } // namespace kovalt::sektrum

@@ -54,38 +54,38 @@ void moment(QPainter& p, QPointF c, double r, bool clockwise) {
     p.drawPolygon(QPolygonF({tip + tangent * 6, tip - n * 3.5, tip + n * 3.5}));
 }
 
-QString formula(LoadCase c) {
+QString formula(LoadSketch c) {
     switch (c) {
-    case LoadCase::Tension:
+    case LoadSketch::Tension:
         return QString::fromUtf8("σz = F / A");
-    case LoadCase::Compression:
+    case LoadSketch::Compression:
         return QString::fromUtf8("σd = F / A");
-    case LoadCase::Bending:
+    case LoadSketch::Bending:
         return QString::fromUtf8("σb = Mb / W");
-    case LoadCase::Torsion:
+    case LoadSketch::Torsion:
         return QString::fromUtf8("τt = Mt / Wt");
     }
     return {};
 }
 
-void sketch(QPainter& p, LoadCase c, const QRectF& area) {
+void sketch(QPainter& p, LoadSketch c, const QRectF& area) {
     const double cy = area.center().y(), w = area.width();
     const QRectF body(area.left() + w * 0.25, cy - 7, w * 0.5, 14);
     bar(p, body);
     switch (c) {
-    case LoadCase::Tension:
+    case LoadSketch::Tension:
         arrow(p, QPointF(body.left(), cy), QPointF(area.left() + 3, cy));
         arrow(p, QPointF(body.right(), cy), QPointF(area.right() - 3, cy));
         break;
-    case LoadCase::Compression:
+    case LoadSketch::Compression:
         arrow(p, QPointF(area.left() + 3, cy), QPointF(body.left(), cy));
         arrow(p, QPointF(area.right() - 3, cy), QPointF(body.right(), cy));
         break;
-    case LoadCase::Bending:
+    case LoadSketch::Bending:
         moment(p, QPointF(body.left() - 4, cy), 11, false);
         moment(p, QPointF(body.right() + 4, cy), 11, true);
         break;
-    case LoadCase::Torsion:
+    case LoadSketch::Torsion:
         p.setPen(QPen(kLoad, 1.8));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(body.left() - 6, cy), 5, 13);
@@ -98,17 +98,17 @@ void sketch(QPainter& p, LoadCase c, const QRectF& area) {
 
 } // namespace
 
-QImage LoadCaseSketch(LoadCase loadCase, QSize size) {
+QImage LoadCaseSketch(LoadSketch sketchCase, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double formulaHeight = 18;
-    sketch(p, loadCase, QRectF(0, 0, size.width(), size.height() - formulaHeight));
+    sketch(p, sketchCase, QRectF(0, 0, size.width(), size.height() - formulaHeight));
     p.setPen(QColor(0, 0, 128));
     p.setFont(SuiteFont("Times New Roman", 10, true, true));
     p.drawText(QRectF(0, size.height() - formulaHeight, size.width(), formulaHeight), Qt::AlignCenter,
-               formula(loadCase));
+               formula(sketchCase));
     return image;
 }
 
@@ -133,7 +133,8 @@ QImage LoadCasesPicture(QSize size) {
     image.fill(Qt::white);
     QPainter p(&image);
     const char* names[] = {"Zug", "Druck", "Biegung", "Torsion"};
-    const LoadCase cases[] = {LoadCase::Tension, LoadCase::Compression, LoadCase::Bending, LoadCase::Torsion};
+    const LoadSketch cases[] = {LoadSketch::Tension, LoadSketch::Compression, LoadSketch::Bending,
+                                LoadSketch::Torsion};
     const int w = size.width() / 4, headingHeight = 18;
     for (int i = 0; i < 4; ++i) {
         p.setFont(SuiteFont("MS Sans Serif", 9, true));

@@ -7,10 +7,10 @@
 
 namespace kovalt::sektrum {
 
-enum class LoadCase { Tension, Compression, Bending, Torsion };
+enum class LoadSketch { Tension, Compression, Bending, Torsion };
 
 /// One load case: its sketch above, its formula below.
-QImage LoadCaseSketch(LoadCase loadCase, QSize size);
+QImage LoadCaseSketch(LoadSketch sketchCase, QSize size);
 
 /// The information window's heading "Profile - Spannungen".
 QImage InfoHeadingPicture(QSize size);
