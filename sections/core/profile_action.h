@@ -4,6 +4,10 @@
 
 #include "profile_shape.h"
 
+#include "common/core/notice.h"
+
+#include "common/core/notice.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,9 +28,9 @@ using RowRounder = std::function<bool(double& value, int16_t digits)>;
 
 enum class ComputeOutcome { Computed, Failed, RoundingUnavailable };
 
-inline constexpr const char* kComputeFailureText =
-    "Fehler bei Berechnung ! Überlauf oder fehlerhafte Eingabe.";
-inline constexpr const char* kComputeFailureTitle = "Error";
+/// The message of a calculation that cannot be done.
+inline const Notice kComputeFailure{"Fehler bei Berechnung ! Überlauf oder fehlerhafte Eingabe.", "Error",
+                                    kMsgCritical};
 /// Places after the point of every numeric row.
 inline constexpr int16_t kRowDigits = 4;
 

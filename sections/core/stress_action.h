@@ -1,6 +1,8 @@
 // Berechnen of a stress window: load over section value, rounded to four places [N/mm^2].
 #pragma once
 
+#include "common/core/notice.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,8 +10,8 @@
 
 namespace kovalt::sektrum {
 
-inline constexpr const char* kValueMissingText = "Wert fehlt !";
-inline constexpr const char* kValueMissingTitle = "Abbruch";
+/// The message of a missing or unusable load or section value.
+inline const Notice kValueMissing{"Wert fehlt !", "Abbruch", kMsgCritical};
 
 enum class StressOutcome { Computed, ValueMissing, RoundingUnavailable };
 

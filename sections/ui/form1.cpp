@@ -133,7 +133,7 @@ void Form1::Picture19_Click() {
                 output(k)->setText(QString::fromStdString(*row));
         break;
     case ComputeOutcome::Failed:
-        MsgBox(QString::fromUtf8(kComputeFailureText), kComputeFailureTitle, kMsgCritical, this);
+        ShowNotice(kComputeFailure, this);
         break;
     case ComputeOutcome::RoundingUnavailable:
         break; // the library's message has been shown

@@ -51,7 +51,7 @@ void StressWindow::Command3_Click() {
     const auto round = [this](double& value, int16_t digits) { return Rounder(value, digits, this); };
     switch (ComputeStress(feld(0)->text().toStdString(), feld(1)->text().toStdString(), round, stress)) {
     case StressOutcome::ValueMissing:
-        MsgBox(kValueMissingText, kValueMissingTitle, kMsgCritical, this);
+        ShowNotice(kValueMissing, this);
         return;
     case StressOutcome::RoundingUnavailable:
         return; // the library's message has been shown
