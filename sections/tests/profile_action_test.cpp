@@ -3,7 +3,7 @@
 #include "sections/core/profile_action.h"
 #include "sections/core/profile_labels.h"
 
-#include "rounding_rule.h"
+#include "round_as_library.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,10 @@ using namespace kovalt::sektrum;
 
 namespace {
 
-bool roundAsLibrary(double& value, int16_t digits) {
-    value = RoundDecimal(value, digits);
-    return true;
-}
-
 // The rows of a computed profile by caption.
 std::map<std::string, std::string> compute(int profile, InputTexts inputs) {
     RowTexts rows;
-    EXPECT_EQ(ComputeProfileRows(profile, inputs, roundAsLibrary, rows), ComputeOutcome::Computed);
+    EXPECT_EQ(ComputeProfileRows(profile, inputs, RoundAsLibrary, rows), ComputeOutcome::Computed);
     std::map<std::string, std::string> byName;
     const auto& names = ProfileResultNames()[static_cast<size_t>(profile)];
     for (int k = 0; k < kResultCount; ++k) {
@@ -231,7 +226,7 @@ class Refused : public testing::TestWithParam<RefusedCase> {};
 TEST_P(Refused, NoRowIsWritten) {
     RowTexts rows;
     rows[0] = "old";
-    EXPECT_EQ(ComputeProfileRows(GetParam().profile, GetParam().inputs, roundAsLibrary, rows),
+    EXPECT_EQ(ComputeProfileRows(GetParam().profile, GetParam().inputs, RoundAsLibrary, rows),
               ComputeOutcome::Failed);
     for (const auto& row : rows)
         EXPECT_FALSE(row.has_value());
@@ -284,7 +279,7 @@ TEST(ProfileAction, MissingRoundingWritesNothing) {
 TEST(ProfileAction, EveryNumericRowIsRoundedToFourPlaces) {
     RowTexts rows;
     std::vector<int16_t> digits;
-    const auto record = [&](double& v, int16_t d) { return digits.push_back(d), roundAsLibrary(v, d); };
+    const auto record = [&](double& v, int16_t d) { return digits.push_back(d), RoundAsLibrary(v, d); };
     ASSERT_EQ(ComputeProfileRows(UChannel, {"80", "200", "6", "170"}, record, rows),
               ComputeOutcome::Computed);
     EXPECT_EQ(digits, std::vector<int16_t>(12, 4)); // the kf row is text

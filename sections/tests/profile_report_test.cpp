@@ -1,5 +1,7 @@
 // The profile page: the print job and the RTF job that the buttons write, and both pages through the
 // real pravel into a PDF and an RTF document, read back. Set KOVALT_SNAPSHOT_DIR to keep the files.
+#include "profile_window_fixture.h"
+
 #include "common/testing/fake_services.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -58,84 +60,75 @@ class ProfileReportTest : public QObject {
     void enterISection();
     bool runPravel(const QString& pdf = {});
 
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<ProfileWindowFixture> p_;
 };
 
 void ProfileReportTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    p_ = std::make_unique<ProfileWindowFixture>();
 }
 
 void ProfileReportTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 // The I-section of the worked example, inputs typed as a user would (the second one with a blank).
 void ProfileReportTest::enterISection() {
-    QTest::mouseClick(w_->Pic(10), Qt::LeftButton);
-    QTest::keyClicks(w_->sinput(0), "100");
-    w_->sinput(1)->setText("2 00");
-    QTest::keyClicks(w_->sinput(2), "6");
-    QTest::keyClicks(w_->sinput(3), "180");
-    QTest::mouseClick(w_->Picture19, Qt::LeftButton);
+    QTest::mouseClick(p_->window->Pic(10), Qt::LeftButton);
+    QTest::keyClicks(p_->window->sinput(0), "100");
+    p_->window->sinput(1)->setText("2 00");
+    QTest::keyClicks(p_->window->sinput(2), "6");
+    QTest::keyClicks(p_->window->sinput(3), "180");
+    QTest::mouseClick(p_->window->Picture19, Qt::LeftButton);
 }
 
 bool ProfileReportTest::runPravel(const QString& pdf) {
-    folder_->copyFromBuild({"pravel", "pds10.rf"});
-    QFile::setPermissions(folder_->file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    p_->folder->copyFromBuild({"pravel", "pds10.rf"});
+    QFile::setPermissions(p_->folder->file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcess pravel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!pdf.isEmpty()) env.insert("KOVALT_PRINT_TO", pdf);
     pravel.setProcessEnvironment(env);
-    pravel.setWorkingDirectory(folder_->path());
-    pravel.start(folder_->file("pravel"), {});
+    pravel.setWorkingDirectory(p_->folder->path());
+    pravel.start(p_->folder->file("pravel"), {});
     return pravel.waitForFinished(30000) && pravel.exitStatus() == QProcess::NormalExit &&
            pravel.exitCode() == 0;
 }
 
 void ProfileReportTest::printWritesThePageJob() {
-    folder_->addExecutable("pravel");
+    p_->folder->addExecutable("pravel");
     enterISection();
-    fake_->answerNext(kAnswerYes);
-    QTest::mouseClick(w_->Picture20, Qt::LeftButton);
-    QCOMPARE(fake_->messages[0].title, QString("Drucken"));
-    QCOMPARE(fake_->messages[0].text, QString("Seite ausdrucken ?"));
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->Picture20, Qt::LeftButton);
+    QCOMPARE(p_->fake->messages[0].title, QString("Drucken"));
+    QCOMPARE(p_->fake->messages[0].text, QString("Seite ausdrucken ?"));
     QStringList expected = {"1", "pds10.rf", "x", "100", "2 00", "6", "180"};
     expected << kISectionPage.mid(1) << "end";
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")), expected);
-    QCOMPARE(fake_->started, QStringList{folder_->file("pravel")});
+    QCOMPARE(jobLines(p_->folder->file("rtfdat.dt")), expected);
+    QCOMPARE(p_->fake->started, QStringList{p_->folder->file("pravel")});
 }
 
 void ProfileReportTest::printAnsweredNoWritesNothing() {
-    folder_->addExecutable("pravel");
+    p_->folder->addExecutable("pravel");
     enterISection();
-    fake_->answerNext(kAnswerNo);
-    QTest::mouseClick(w_->Picture20, Qt::LeftButton);
-    QVERIFY(!QFile::exists(folder_->file("rtfdat.dt")));
-    QVERIFY(fake_->started.isEmpty());
+    p_->fake->answerNext(kAnswerNo);
+    QTest::mouseClick(p_->window->Picture20, Qt::LeftButton);
+    QVERIFY(!QFile::exists(p_->folder->file("rtfdat.dt")));
+    QVERIFY(p_->fake->started.isEmpty());
 }
 
 void ProfileReportTest::savePageWritesTheRtfJob() {
-    folder_->addExecutable("pravel");
-    QTest::mouseClick(w_->Pic(5), Qt::LeftButton);
-    QTest::keyClicks(w_->sinput(0), "30");
-    QTest::keyClicks(w_->sinput(1), "60");
-    QTest::keyClicks(w_->sinput(2), "40");
-    QTest::mouseClick(w_->Picture19, Qt::LeftButton);
-    fake_->chooseFile(folder_->file("Trapez.rtf"));
-    QTest::mouseClick(w_->Picture21, Qt::LeftButton);
-    QCOMPARE(fake_->dialogs.size(), 1);
-    QCOMPARE(fake_->dialogs[0].title, QString("Textseite speichern"));
-    const QStringList job = jobLines(folder_->file("rtfdat.dt"));
-    QCOMPARE(job.mid(0, 3), QStringList({"0", "pds5.rf", folder_->file("Trapez.RTF")}));
+    p_->folder->addExecutable("pravel");
+    QTest::mouseClick(p_->window->Pic(5), Qt::LeftButton);
+    QTest::keyClicks(p_->window->sinput(0), "30");
+    QTest::keyClicks(p_->window->sinput(1), "60");
+    QTest::keyClicks(p_->window->sinput(2), "40");
+    QTest::mouseClick(p_->window->Picture19, Qt::LeftButton);
+    p_->fake->chooseFile(p_->folder->file("Trapez.rtf"));
+    QTest::mouseClick(p_->window->Picture21, Qt::LeftButton);
+    QCOMPARE(p_->fake->dialogs.size(), 1);
+    QCOMPARE(p_->fake->dialogs[0].title, QString("Textseite speichern"));
+    const QStringList job = jobLines(p_->folder->file("rtfdat.dt"));
+    QCOMPARE(job.mid(0, 3), QStringList({"0", "pds5.rf", p_->folder->file("Trapez.RTF")}));
     QCOMPARE(job.mid(3, 3), QStringList({"30", "60", "40"}));
     QCOMPARE(job.size(), 3 + 3 + 7 + 1);
     QCOMPARE(job.at(5 + 3), QString(" 10.4"));  // Wx from the extreme fibre
@@ -145,9 +138,9 @@ void ProfileReportTest::savePageWritesTheRtfJob() {
 
 void ProfileReportTest::pravelPrintsAndSavesThePage() {
     enterISection();
-    fake_->answerNext(kAnswerYes);
-    QTest::mouseClick(w_->Picture20, Qt::LeftButton);
-    const QString pdf = folder_->file("pds10.pdf");
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->Picture20, Qt::LeftButton);
+    const QString pdf = p_->folder->file("pds10.pdf");
     QVERIFY(runPravel(pdf));
     keep(pdf, "profile_page10.pdf");
     const QString printed = textOf("pdftotext", {pdf, "-"});
@@ -155,9 +148,9 @@ void ProfileReportTest::pravelPrintsAndSavesThePage() {
         QVERIFY2(printed.contains(value.trimmed()), qPrintable(value));
     QVERIFY(printed.contains("Ausgaben:"));
 
-    fake_->chooseFile(folder_->file("Profil.rtf"));
-    QTest::mouseClick(w_->Picture21, Qt::LeftButton);
-    const QString rtf = folder_->file("Profil.RTF");
+    p_->fake->chooseFile(p_->folder->file("Profil.rtf"));
+    QTest::mouseClick(p_->window->Picture21, Qt::LeftButton);
+    const QString rtf = p_->folder->file("Profil.RTF");
     QVERIFY(runPravel());
     keep(rtf, "profile_page10.RTF");
     const QString saved = textOf("unrtf", {"--text", rtf});

@@ -1,8 +1,11 @@
 // The profile window driven as a user would: the start, the profile choice with its stale hidden
 // rows, the keyboard, Berechnen through the real rounding library with its failures, Neu, the info
-// window, Beenden and the close box. With KOVALT_RENDER_TO set, the window is saved as PNG.
+// window, Beenden and the close box. With KOVALT_SNAPSHOT_DIR set, the window is saved as PNG.
 #include "common/core/files.h"
+#include "profile_window_fixture.h"
+
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -73,32 +76,23 @@ class ProfileWindowTest : public QObject {
     void screenshot();
 
   private:
-    void type(int input, const QString& text) { QTest::keyClicks(w_->sinput(input), text); }
-    void compute() { QTest::mouseClick(w_->Picture19, Qt::LeftButton); }
-    void choose(int profile) { QTest::mouseClick(w_->Pic(profile), Qt::LeftButton); }
+    void type(int input, const QString& text) { QTest::keyClicks(p_->window->sinput(input), text); }
+    void compute() { QTest::mouseClick(p_->window->Picture19, Qt::LeftButton); }
+    void choose(int profile) { QTest::mouseClick(p_->window->Pic(profile), Qt::LeftButton); }
 
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<ProfileWindowFixture> p_;
 };
 
 void ProfileWindowTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    p_ = std::make_unique<ProfileWindowFixture>();
 }
 
 void ProfileWindowTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 void ProfileWindowTest::startShowsTheSolidCircle() {
-    Form1& w = *w_;
+    Form1& w = *p_->window;
     QCOMPARE(w.windowTitle(), QString("Einzelprofile  - Spannungen"));
     QCOMPARE(w.CurrentProfile, 1);
     QCOMPARE(inputCaptions(w), QStringList({"D:+", "-", "-", "-"}));
@@ -144,40 +138,40 @@ void ProfileWindowTest::profileChoiceRelabels() {
     QFETCH(int, rows);
     QFETCH(QString, lastRow);
     choose(profile);
-    QCOMPARE(w_->CurrentProfile, profile);
-    QCOMPARE(inputCaptions(*w_), inputs);
-    const QStringList shown = shownCaptions(*w_);
+    QCOMPARE(p_->window->CurrentProfile, profile);
+    QCOMPARE(inputCaptions(*p_->window), inputs);
+    const QStringList shown = shownCaptions(*p_->window);
     QCOMPARE(shown.size(), rows);
     QCOMPARE(shown.last(), lastRow);
-    QCOMPARE(w_->Picture1->image(), ProfileDrawing(profile));
-    QCOMPARE(QApplication::focusWidget(), w_->sinput(0));
+    QCOMPARE(p_->window->Picture1->image(), ProfileDrawing(profile));
+    QCOMPARE(QApplication::focusWidget(), p_->window->sinput(0));
 }
 
 void ProfileWindowTest::hiddenRowsKeepTheirTextsUntilNeu() {
     choose(15);
     type(0, "80"), type(1, "120"), type(2, "10"), type(3, "12");
     compute();
-    QCOMPARE(w_->output(7)->text(), QString(" 35.1543"));
+    QCOMPARE(p_->window->output(7)->text(), QString(" 35.1543"));
     choose(5);
-    QVERIFY(w_->Bezeichner(7)->isHidden());
-    QCOMPARE(w_->Bezeichner(7)->text(), QString("Wx2:"));
-    QCOMPARE(w_->output(7)->text(), QString(" 35.1543")); // stale, hidden
-    QVERIFY(w_->output(6)->text().isEmpty());
-    QVERIFY(w_->sinput(3)->text().isEmpty() && w_->labelx(3)->text().isEmpty());
-    QTest::mouseClick(w_->Picture22, Qt::LeftButton); // Neu, without a question
-    QVERIFY(fake_->messages.isEmpty());
-    QCOMPARE(outputs(*w_), QStringList(16, QString()));
-    QCOMPARE(w_->Bezeichner(7)->text(), QString("Wx2:"));
-    QCOMPARE(QApplication::focusWidget(), w_->sinput(0));
+    QVERIFY(p_->window->Bezeichner(7)->isHidden());
+    QCOMPARE(p_->window->Bezeichner(7)->text(), QString("Wx2:"));
+    QCOMPARE(p_->window->output(7)->text(), QString(" 35.1543")); // stale, hidden
+    QVERIFY(p_->window->output(6)->text().isEmpty());
+    QVERIFY(p_->window->sinput(3)->text().isEmpty() && p_->window->labelx(3)->text().isEmpty());
+    QTest::mouseClick(p_->window->Picture22, Qt::LeftButton); // Neu, without a question
+    QVERIFY(p_->fake->messages.isEmpty());
+    QCOMPARE(outputs(*p_->window), QStringList(16, QString()));
+    QCOMPARE(p_->window->Bezeichner(7)->text(), QString("Wx2:"));
+    QCOMPARE(QApplication::focusWidget(), p_->window->sinput(0));
 }
 
 void ProfileWindowTest::choosingAgainEmptiesTheProfile() {
     type(0, "100");
     compute();
-    QCOMPARE(w_->output(0)->text(), QString(" 490.8739"));
+    QCOMPARE(p_->window->output(0)->text(), QString(" 490.8739"));
     choose(1);
-    QVERIFY(w_->sinput(0)->text().isEmpty());
-    QVERIFY(w_->output(0)->text().isEmpty());
+    QVERIFY(p_->window->sinput(0)->text().isEmpty());
+    QVERIFY(p_->window->output(0)->text().isEmpty());
 }
 
 void ProfileWindowTest::enterWalksTheShownInputs_data() {
@@ -195,28 +189,28 @@ void ProfileWindowTest::enterWalksTheShownInputs() {
     choose(profile);
     for (int next : walk) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), w_->sinput(next));
+        QCOMPARE(QApplication::focusWidget(), p_->window->sinput(next));
     }
-    QTest::keyClick(w_->sinput(0), Qt::Key_Right); // another key leaves the focus where it is
-    QCOMPARE(QApplication::focusWidget(), w_->sinput(0));
+    QTest::keyClick(p_->window->sinput(0), Qt::Key_Right); // another key leaves the focus where it is
+    QCOMPARE(QApplication::focusWidget(), p_->window->sinput(0));
 }
 
 void ProfileWindowTest::typedKeysAreFiltered() {
     type(0, "1a2,5x");
-    QCOMPARE(w_->sinput(0)->text(), QString("12.5"));
+    QCOMPARE(p_->window->sinput(0)->text(), QString("12.5"));
     type(0, "12345678901234567");
-    QCOMPARE(w_->sinput(0)->text().size(), 14);
+    QCOMPARE(p_->window->sinput(0)->text().size(), 14);
 }
 
 void ProfileWindowTest::computeShowsTheRows() {
     choose(10);
     type(0, "100"), type(1, "200"), type(2, "6"), type(3, "180");
     compute();
-    QCOMPARE(outputs(*w_).mid(0, 10),
+    QCOMPARE(outputs(*p_->window).mid(0, 10),
              QStringList({" 2098.2667", " 166.9907", " 209.8267", " 33.3981", " 10.3515", " 10.3515", " 30.8",
                           " 8.2538", " 2.3285", " 1.3"}));
-    QVERIFY(fake_->messages.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), w_->sinput(0));
+    QVERIFY(p_->fake->messages.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), p_->window->sinput(0));
 }
 
 void ProfileWindowTest::failuresChangeNoRow_data() {
@@ -254,52 +248,52 @@ void ProfileWindowTest::failuresChangeNoRow() {
     for (int i = 0; i < good.size(); ++i)
         type(i, good[i]);
     compute();
-    const QStringList before = outputs(*w_);
+    const QStringList before = outputs(*p_->window);
     QVERIFY(!before[0].isEmpty());
     for (int i = 0; i < bad.size(); ++i) {
-        w_->sinput(i)->clear();
+        p_->window->sinput(i)->clear();
         type(i, bad[i]);
     }
-    w_->sinput(bad.size() - 1)->setFocus();
+    p_->window->sinput(bad.size() - 1)->setFocus();
     compute();
-    QCOMPARE(fake_->messages.size(), 1);
-    QCOMPARE(fake_->messages[0].text, kFailure);
-    QCOMPARE(fake_->messages[0].title, QString("Error"));
-    QCOMPARE(fake_->messages[0].style, int(kMsgCritical));
-    QCOMPARE(outputs(*w_), before);
-    QCOMPARE(QApplication::focusWidget(), w_->sinput(0));
+    QCOMPARE(p_->fake->messages.size(), 1);
+    QCOMPARE(p_->fake->messages[0].text, kFailure);
+    QCOMPARE(p_->fake->messages[0].title, QString("Error"));
+    QCOMPARE(p_->fake->messages[0].style, int(kMsgCritical));
+    QCOMPARE(outputs(*p_->window), before);
+    QCOMPARE(QApplication::focusWidget(), p_->window->sinput(0));
 }
 
 void ProfileWindowTest::pastedNumberBeyondTheRange() {
     choose(2);
     type(0, "100");
-    w_->sinput(1)->setText("1E999"); // as a paste leaves it
+    p_->window->sinput(1)->setText("1E999"); // as a paste leaves it
     compute();
-    QCOMPARE(fake_->messages.size(), 1);
-    QCOMPARE(fake_->messages[0].text, kFailure);
-    QCOMPARE(outputs(*w_), QStringList(16, QString()));
+    QCOMPARE(p_->fake->messages.size(), 1);
+    QCOMPARE(p_->fake->messages[0].text, kFailure);
+    QCOMPARE(outputs(*p_->window), QStringList(16, QString()));
 }
 
 void ProfileWindowTest::missingRoundingLibraryChangesNoRow() {
-    QFile::remove(folder_->file("librundal.so"));
+    QFile::remove(p_->folder->file("librundal.so"));
     type(0, "100");
     compute();
-    QCOMPARE(fake_->messages.size(), 1);
-    QVERIFY(fake_->messages[0].text.contains("librundal"));
-    QCOMPARE(outputs(*w_), QStringList(16, QString()));
+    QCOMPARE(p_->fake->messages.size(), 1);
+    QVERIFY(p_->fake->messages[0].text.contains("librundal"));
+    QCOMPARE(outputs(*p_->window), QStringList(16, QString()));
 }
 
 void ProfileWindowTest::infoWindowClosesWhenTheProfileWindowIsActivated() {
-    QTest::mouseClick(w_->Picture18, Qt::LeftButton);
-    QPointer<Form3> info = w_->infoWindow();
+    QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
+    QPointer<Form3> info = p_->window->infoWindow();
     QVERIFY(info && info->isVisible());
     QCOMPARE(info->windowTitle(), QString("Info"));
     QVERIFY(!(info->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(QTest::qWaitForWindowActive(info));
-    w_->activateWindow();
+    p_->window->activateWindow();
     QTRY_VERIFY(!info);
-    QTest::mouseClick(w_->Picture18, Qt::LeftButton);
-    info = w_->infoWindow();
+    QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
+    info = p_->window->infoWindow();
     QVERIFY(info);
     info->zurueck->click();
     QTRY_VERIFY(!info);
@@ -307,7 +301,7 @@ void ProfileWindowTest::infoWindowClosesWhenTheProfileWindowIsActivated() {
 
 void ProfileWindowTest::stressMenuEntries() {
     QStringList entries;
-    for (QAction* action : w_->menu->actions())
+    for (QAction* action : p_->window->menu->actions())
         entries << action->text();
     QCOMPARE(entries, QStringList({"Zug", "Druck", "Biegung", "Torsion  "}));
 }
@@ -328,45 +322,42 @@ void ProfileWindowTest::leave() {
     QFETCH(bool, launcherThere);
     QFETCH(int, ended);
     QFETCH(QString, message);
-    if (launcherThere) folder_->addExecutable("KOVALT");
+    if (launcherThere) p_->folder->addExecutable("KOVALT");
     type(0, "100");
-    fake_->answerNext(answer);
-    QTest::mouseClick(w_->Picture23, Qt::LeftButton);
-    QCOMPARE(fake_->messages[0].title, QString("KOVALT"));
-    QCOMPARE(fake_->messages[0].text, QString("Programmabschnitt verlassen ?"));
-    QCOMPARE(fake_->messages[0].style, int(kMsgAskYesNo));
-    QCOMPARE(fake_->ended, ended);
-    QCOMPARE(fake_->started.size(), answer == kAnswerYes && launcherThere ? 1 : 0);
+    p_->fake->answerNext(answer);
+    QTest::mouseClick(p_->window->Picture23, Qt::LeftButton);
+    QCOMPARE(p_->fake->messages[0].title, QString("KOVALT"));
+    QCOMPARE(p_->fake->messages[0].text, QString("Programmabschnitt verlassen ?"));
+    QCOMPARE(p_->fake->messages[0].style, int(kMsgAskYesNo));
+    QCOMPARE(p_->fake->ended, ended);
+    QCOMPARE(p_->fake->started.size(), answer == kAnswerYes && launcherThere ? 1 : 0);
     if (!message.isEmpty()) {
-        QCOMPARE(fake_->messages.size(), 2);
-        QCOMPARE(fake_->messages[1].text, message);
-        QCOMPARE(fake_->messages[1].title, QString("Fehler"));
-        QCOMPARE(fake_->messages[1].style, int(kMsgCritical));
+        QCOMPARE(p_->fake->messages.size(), 2);
+        QCOMPARE(p_->fake->messages[1].text, message);
+        QCOMPARE(p_->fake->messages[1].title, QString("Fehler"));
+        QCOMPARE(p_->fake->messages[1].style, int(kMsgCritical));
     }
     if (ended == 0) {
-        QVERIFY(w_->isVisible());
-        QCOMPARE(w_->sinput(0)->text(), QString("100"));
+        QVERIFY(p_->window->isVisible());
+        QCOMPARE(p_->window->sinput(0)->text(), QString("100"));
     }
 }
 
 void ProfileWindowTest::closeBoxReturnsToTheLauncher() {
-    folder_->addExecutable("KOVALT");
-    w_->close();
-    QCOMPARE(fake_->started, QStringList{folder_->file("KOVALT")});
-    QCOMPARE(fake_->ended, 1);
-    QVERIFY(fake_->messages.isEmpty()); // no question
+    p_->folder->addExecutable("KOVALT");
+    p_->window->close();
+    QCOMPARE(p_->fake->started, QStringList{p_->folder->file("KOVALT")});
+    QCOMPARE(p_->fake->ended, 1);
+    QVERIFY(p_->fake->messages.isEmpty()); // no question
 }
 
 void ProfileWindowTest::screenshot() {
     choose(15);
     type(0, "80"), type(1, "120"), type(2, "10"), type(3, "12");
     compute();
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w_->grab().save(folder + "/form1.png");
-    QTest::mouseClick(w_->Picture18, Qt::LeftButton);
-    w_->infoWindow()->grab().save(folder + "/form3.png");
+    SaveSnapshot(p_->window.get(), "sektrum_form1");
+    QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
+    SaveSnapshot(p_->window->infoWindow(), "sektrum_form3");
 }
 
 QTEST_MAIN(ProfileWindowTest)

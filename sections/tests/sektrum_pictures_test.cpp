@@ -1,6 +1,7 @@
 // The drawn pictures of sektrum: the fifteen icons and large drawings must each show something and
 // differ from their siblings, and the drawings' axes must cross at the computed centroid. With
-// KOVALT_RENDER_TO set to a folder, every picture is also saved there as PNG to be looked at.
+// KOVALT_SNAPSHOT_DIR set to a folder, every picture is also saved there as PNG to be looked at.
+#include "common/testing/snapshot.h"
 #include "sections/ui/profile_canvas.h"
 #include "sections/ui/profile_outline.h"
 #include "sections/ui/profile_pictures.h"
@@ -25,15 +26,12 @@ int colourCount(const QImage& image) {
 }
 
 void keep(const QImage& image, const QString& name) {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    image.save(folder + "/" + name + ".png");
+    kovalt::SaveSnapshot(image, name);
 }
 
 // All pictures of a family on one sheet, five to a line, to be looked at together.
 void keepSheet(const QList<QImage>& images, const QString& name) {
-    if (images.isEmpty() || qEnvironmentVariable("KOVALT_RENDER_TO").isEmpty()) return;
+    if (images.isEmpty() || kovalt::SnapshotFolder().isEmpty()) return;
     const QSize one = images.first().size() + QSize(4, 4);
     QImage sheet(one.width() * 5, one.height() * ((images.size() + 4) / 5), QImage::Format_RGB32);
     sheet.fill(Qt::gray);

@@ -8,7 +8,7 @@
 #include "sections/core/stress_action.h"
 #include "sections/core/stress_windows.h"
 
-#include "rounding_rule.h"
+#include "round_as_library.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,6 @@ using namespace kovalt;
 using namespace kovalt::sektrum;
 
 namespace {
-
-bool roundAsLibrary(double& value, int16_t digits) {
-    value = RoundDecimal(value, digits);
-    return true;
-}
 
 TEST(AllowableStresses, EveryListAsTheTablesGiveIt) {
     const std::pair<StressKind, const std::array<std::vector<std::string>, 3>*> lists[] = {
@@ -44,7 +39,7 @@ TEST(AllowableStresses, EveryListAsTheTablesGiveIt) {
 // The profile window's rows after a calculation: captions of the profile, texts as computed.
 ProfileRows rowsOf(int profile, InputTexts inputs, const ProfileRows& before = {}) {
     RowTexts texts;
-    EXPECT_EQ(ComputeProfileRows(profile, inputs, roundAsLibrary, texts), ComputeOutcome::Computed);
+    EXPECT_EQ(ComputeProfileRows(profile, inputs, RoundAsLibrary, texts), ComputeOutcome::Computed);
     ProfileRows rows = before; // hidden rows keep what they had
     for (int k = 0; k < kResultCount; ++k) {
         const std::string_view name =
@@ -132,11 +127,11 @@ TEST(TakeOver, ButtonsOfTheBendingWindow) {
 
 TEST(Stress, LoadOverSectionRoundedToFourPlaces) {
     std::string result;
-    EXPECT_EQ(ComputeStress("1000", "3", roundAsLibrary, result), StressOutcome::Computed);
+    EXPECT_EQ(ComputeStress("1000", "3", RoundAsLibrary, result), StressOutcome::Computed);
     EXPECT_EQ(result, " 333.3333");
-    EXPECT_EQ(ComputeStress("1000", " 35.1543", roundAsLibrary, result), StressOutcome::Computed);
+    EXPECT_EQ(ComputeStress("1000", " 35.1543", RoundAsLibrary, result), StressOutcome::Computed);
     EXPECT_EQ(result, " 28.446"); // the L-angle's Wx2 under Mb 1000
-    EXPECT_EQ(ComputeStress("1", "1E9", roundAsLibrary, result), StressOutcome::Computed);
+    EXPECT_EQ(ComputeStress("1", "1E9", RoundAsLibrary, result), StressOutcome::Computed);
     EXPECT_EQ(result, " 0");
 }
 
@@ -150,7 +145,7 @@ TEST(Stress, MissingValuesAndNumbersBeyondTheRange) {
                                  {"1000", "1E999"},
                                  {"1E300", "1E-300"}}) {
         std::string result = "unchanged";
-        EXPECT_EQ(ComputeStress(load, section, roundAsLibrary, result), StressOutcome::ValueMissing)
+        EXPECT_EQ(ComputeStress(load, section, RoundAsLibrary, result), StressOutcome::ValueMissing)
             << load << " / " << section;
         EXPECT_EQ(result, "unchanged");
     }

@@ -1,10 +1,13 @@
 // The stress windows through the real profile window: take-over of section values, Berechnen with its
 // refusals, the allowable-stress lists and the life cycle (placement, closing on the profile window's
-// activation, one at a time, fresh at every opening). With KOVALT_RENDER_TO set, each window is
+// activation, one at a time, fresh at every opening). With KOVALT_SNAPSHOT_DIR set, each window is
 // saved as PNG.
 #include "allowable_stress_expected.h"
 
+#include "profile_window_fixture.h"
+
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -67,38 +70,29 @@ class StressWindowTest : public QObject {
     void profile(int number, const QStringList& inputs);
     StressWindow& open(QAction* entry);
 
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<ProfileWindowFixture> p_;
 };
 
 void StressWindowTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    p_ = std::make_unique<ProfileWindowFixture>();
 }
 
 void StressWindowTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 void StressWindowTest::profile(int number, const QStringList& inputs) {
-    QTest::mouseClick(w_->Pic(number), Qt::LeftButton);
+    QTest::mouseClick(p_->window->Pic(number), Qt::LeftButton);
     for (int i = 0; i < inputs.size(); ++i)
-        QTest::keyClicks(w_->sinput(i), inputs[i]);
-    QTest::mouseClick(w_->Picture19, Qt::LeftButton);
+        QTest::keyClicks(p_->window->sinput(i), inputs[i]);
+    QTest::mouseClick(p_->window->Picture19, Qt::LeftButton);
 }
 
 StressWindow& StressWindowTest::open(QAction* entry) {
-    w_->activateWindow();
-    [&] { QTRY_COMPARE(QApplication::activeWindow(), w_.get()); }();
+    p_->window->activateWindow();
+    [&] { QTRY_COMPARE(QApplication::activeWindow(), p_->window.get()); }();
     entry->trigger();
-    StressWindow* s = w_->stressWindow();
+    StressWindow* s = p_->window->stressWindow();
     [&] {
         QVERIFY(s);
         QTRY_COMPARE(QApplication::activeWindow(), s);
@@ -151,7 +145,7 @@ void StressWindowTest::takeOver() {
     QFETCH(QString, value);
     this->profile(profile, inputs);
     QAction* action = nullptr;
-    for (QAction* a : {w_->zug, w_->druck, w_->biegung, w_->Torsion})
+    for (QAction* a : {p_->window->zug, p_->window->druck, p_->window->biegung, p_->window->Torsion})
         if (a->text() == entry) action = a;
     StressWindow& s = open(action);
     QPushButton* b = button == "Command1"   ? s.Command1
@@ -167,7 +161,7 @@ void StressWindowTest::takeOver() {
 
 void StressWindowTest::takeOverWithoutMatchLeavesTheField() {
     profile(5, {"60", "30", "40"});
-    StressWindow& s = open(w_->Torsion);
+    StressWindow& s = open(p_->window->Torsion);
     QTest::keyClicks(s.feld(1), "7");
     s.feld(1)->setFocus();
     s.Command1->click();
@@ -189,15 +183,15 @@ void StressWindowTest::bendingButtonsFollowTheProfile() {
     QFETCH(int, profile);
     QFETCH(bool, wx2);
     QFETCH(bool, wy2);
-    QTest::mouseClick(w_->Pic(profile), Qt::LeftButton);
-    StressWindow& s = open(w_->biegung);
+    QTest::mouseClick(p_->window->Pic(profile), Qt::LeftButton);
+    StressWindow& s = open(p_->window->biegung);
     QVERIFY(!s.Command1->isHidden() && !s.Command2->isHidden());
     QCOMPARE(!s.Command5->isHidden(), wx2);
     QCOMPARE(!s.Command6->isHidden(), wy2);
 }
 
 void StressWindowTest::computeShowsTheStress() {
-    StressWindow& s = open(w_->zug);
+    StressWindow& s = open(p_->window->zug);
     QTest::keyClicks(s.feld(0), "1000");
     QTest::keyClicks(s.feld(1), "3");
     s.Liste1->setCurrentRow(4);
@@ -209,12 +203,12 @@ void StressWindowTest::computeShowsTheStress() {
     QVERIFY(s.Liste1->selectedItems().isEmpty());
 
     profile(15, {"80", "120", "10", "12"});
-    StressWindow& bending = open(w_->biegung);
+    StressWindow& bending = open(p_->window->biegung);
     QTest::keyClicks(bending.feld(0), "1000");
     bending.Command5->click();
     bending.Command3->click();
     QCOMPARE(bending.feld(3)->text(), QString(" 28.446"));
-    QVERIFY(fake_->messages.isEmpty());
+    QVERIFY(p_->fake->messages.isEmpty());
 }
 
 void StressWindowTest::missingValuesChangeNothing_data() {
@@ -235,7 +229,7 @@ void StressWindowTest::missingValuesChangeNothing_data() {
 void StressWindowTest::missingValuesChangeNothing() {
     QFETCH(QString, load);
     QFETCH(QString, section);
-    StressWindow& s = open(w_->Torsion);
+    StressWindow& s = open(p_->window->Torsion);
     QTest::keyClicks(s.feld(0), "10");
     QTest::keyClicks(s.feld(1), "4");
     s.Command3->click();
@@ -246,21 +240,21 @@ void StressWindowTest::missingValuesChangeNothing() {
     s.Liste1->setCurrentRow(3);
     s.feld(1)->setFocus();
     s.Command3->click();
-    QCOMPARE(fake_->messages.size(), 1);
-    QCOMPARE(fake_->messages[0].text, QString("Wert fehlt !"));
-    QCOMPARE(fake_->messages[0].title, QString("Abbruch"));
-    QCOMPARE(fake_->messages[0].style, int(kMsgCritical));
+    QCOMPARE(p_->fake->messages.size(), 1);
+    QCOMPARE(p_->fake->messages[0].text, QString("Wert fehlt !"));
+    QCOMPARE(p_->fake->messages[0].title, QString("Abbruch"));
+    QCOMPARE(p_->fake->messages[0].style, int(kMsgCritical));
     QCOMPARE(s.feld(0)->text(), load);
     QCOMPARE(s.feld(1)->text(), section);
     QCOMPARE(s.feld(3)->text(), QString(" 2.5"));
     QCOMPARE(QApplication::focusWidget(), s.feld(1));
     QCOMPARE(s.Liste1->currentRow(), 3);
     QCOMPARE(listRows(s), expectedRows(StressKind::Torsion, 2));
-    QCOMPARE(w_->stressWindow(), &s); // its own message box leaves it open
+    QCOMPARE(p_->window->stressWindow(), &s); // its own message box leaves it open
 }
 
 void StressWindowTest::enterTogglesTheFields() {
-    StressWindow& s = open(w_->druck);
+    StressWindow& s = open(p_->window->druck);
     QCOMPARE(QApplication::focusWidget(), s.feld(0));
     QTest::keyClick(s.feld(0), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), s.feld(1));
@@ -271,10 +265,10 @@ void StressWindowTest::enterTogglesTheFields() {
 }
 
 void StressWindowTest::listsOfEveryWindow() {
-    const std::pair<QAction*, StressKind> windows[] = {{w_->zug, StressKind::Tension},
-                                                       {w_->druck, StressKind::Compression},
-                                                       {w_->biegung, StressKind::Bending},
-                                                       {w_->Torsion, StressKind::Torsion}};
+    const std::pair<QAction*, StressKind> windows[] = {{p_->window->zug, StressKind::Tension},
+                                                       {p_->window->druck, StressKind::Compression},
+                                                       {p_->window->biegung, StressKind::Bending},
+                                                       {p_->window->Torsion, StressKind::Torsion}};
     const QString headings[] = {
         QString::fromUtf8("Werkstoff                   Zulässige Zugspannungen [N/mm^2]"),
         QString::fromUtf8("Werkstoff             Zulässige Druckspannungen  [N/mm^2]"),
@@ -293,50 +287,48 @@ void StressWindowTest::listsOfEveryWindow() {
 }
 
 void StressWindowTest::lifeCycle() {
-    StressWindow* s = &open(w_->biegung);
+    StressWindow* s = &open(p_->window->biegung);
     QCOMPARE(s->windowTitle(), QString("Biegespannung"));
     QVERIFY(s->windowFlags() & Qt::Tool); // no task-bar entry
     QVERIFY(!(s->windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(s->frameGeometry().top(), w_->frameGeometry().top());
-    QCOMPARE(s->frameGeometry().right(), w_->frameGeometry().right());
+    QCOMPARE(s->frameGeometry().top(), p_->window->frameGeometry().top());
+    QCOMPARE(s->frameGeometry().right(), p_->window->frameGeometry().right());
     QTest::keyClicks(s->feld(0), "5");
     s->Option3[1]->click();
     QPointer<StressWindow> first = s;
-    w_->activateWindow(); // clicking the profile window closes it
+    p_->window->activateWindow(); // clicking the profile window closes it
     QTRY_VERIFY(!first);
-    s = &open(w_->biegung);
+    s = &open(p_->window->biegung);
     QVERIFY(s->feld(0)->text().isEmpty());
     QVERIFY(s->Option3[0]->isChecked());
     QPointer<StressWindow> second = s;
-    w_->zug->trigger(); // straight from the menu: still one at a time
+    p_->window->zug->trigger(); // straight from the menu: still one at a time
     QTRY_VERIFY(!second);
-    QVERIFY(w_->stressWindow());
-    QCOMPARE(w_->stressWindow()->windowTitle(), QString("Zugspannung"));
-    QPointer<StressWindow> third = w_->stressWindow();
+    QVERIFY(p_->window->stressWindow());
+    QCOMPARE(p_->window->stressWindow()->windowTitle(), QString("Zugspannung"));
+    QPointer<StressWindow> third = p_->window->stressWindow();
     third->Command4->click(); // Abbrechen
     QTRY_VERIFY(!third);
 }
 
 void StressWindowTest::windowManagerCloseActsAsAbbrechen() {
-    QPointer<StressWindow> s = &open(w_->zug);
+    QPointer<StressWindow> s = &open(p_->window->zug);
     s->close();
     QTRY_VERIFY(!s);
-    QVERIFY(w_->isVisible());
+    QVERIFY(p_->window->isVisible());
 }
 
 void StressWindowTest::screenshots() {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
+    if (SnapshotFolder().isEmpty()) return;
     profile(15, {"80", "120", "10", "12"});
     const char* names[] = {"Form2", "form12", "form13", "form14"};
     int n = 0;
-    for (QAction* entry : {w_->zug, w_->druck, w_->biegung, w_->Torsion}) {
+    for (QAction* entry : {p_->window->zug, p_->window->druck, p_->window->biegung, p_->window->Torsion}) {
         StressWindow& s = open(entry);
         QTest::keyClicks(s.feld(0), "1000");
         s.Command1->click();
         s.Command3->click();
-        s.grab().save(folder + "/" + names[n++] + ".png");
+        SaveSnapshot(&s, QString("sektrum_") + names[n++]);
     }
 }
 
