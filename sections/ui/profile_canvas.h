@@ -1,5 +1,5 @@
 // A drawing surface for cross-sections: model coordinates in cm (y upward) mapped onto an image,
-// with the pieces every profile drawing uses: the hatched section, dimension lines with their
+// with the elements every profile drawing uses: the hatched section, dimension lines with their
 // letters, the centroid axes x and y, and centroid distances.
 #pragma once
 
