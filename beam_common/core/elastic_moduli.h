@@ -20,7 +20,4 @@ std::string ElasticModulusHeading();
 /// What picking a row puts into the E field: its last 7 characters, blanks included.
 std::string PickedElasticModulus(const std::string& row);
 
-/// Number of characters of a UTF-8 text.
-size_t CharacterCount(const std::string& text);
-
 } // namespace kovalt::beam

@@ -1,6 +1,8 @@
 // The 46 rows of the elastic-moduli list.
 #include "elastic_moduli.h"
 
+#include "common/core/strings.h"
+
 namespace kovalt::beam {
 namespace {
 

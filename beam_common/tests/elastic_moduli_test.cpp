@@ -1,5 +1,6 @@
 // The elastic-moduli list: 46 rows of 48 characters, the modulus in the last 7.
 #include "beam_common/core/elastic_moduli.h"
+#include "common/core/strings.h"
 
 #include "common/core/number_form.h"
 

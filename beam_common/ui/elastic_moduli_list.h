@@ -1,14 +1,12 @@
-// Form6, the pick list of elastic moduli of both beam programs: picking a row hands its modulus
-// text to the window that opened the list and closes it; the list also closes as soon as another
-// window of the program becomes active. What the programs differ in is told by the options.
+// Form6, the pick list of elastic moduli of both beam programs, on the suite's pick list: picking a
+// row hands its modulus text to the window that opened the list and closes it; the list also closes
+// as soon as another window of the program becomes active. What the programs differ in is told by
+// the options.
 #pragma once
 
-#include <QDialog>
-#include <functional>
+#include "common/ui/pick_list.h"
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include <functional>
 
 namespace kovalt::beam {
 
@@ -21,27 +19,10 @@ struct ElasticModuliListOptions {
     bool unloadOnClose = true;
 };
 
-class Form6 : public QDialog {
+class Form6 : public PickList {
     Q_OBJECT
   public:
     Form6(QWidget* owner, ElasticModuliListOptions options);
-
-    QLabel* Bezeichnung1 = nullptr;
-    QListWidget* Liste1 = nullptr;
-    QPushButton* Befehl2 = nullptr; // "Schließen"
-
-  protected:
-    bool event(QEvent* event) override;
-
-  private:
-    void Form_Activate();
-    void FillElasticModulusList();
-    void Liste1_Click();
-    void Befehl2_Click();
-    void Form_Deactivate();
-    void leave();
-
-    ElasticModuliListOptions options_;
 };
 
 } // namespace kovalt::beam

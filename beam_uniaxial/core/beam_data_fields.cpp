@@ -3,7 +3,7 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 zelkon::BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule& m) {
     zelkon::BeamDataRecord r;
@@ -85,4 +85,4 @@ zelkon::BeamDataStatus LoadBeamInput(const std::string& path, LoadedBeamInput& i
     return status;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

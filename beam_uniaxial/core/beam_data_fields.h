@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// The file record of the current input: the beam data from module (fresh from ReadBeamDataFields,
 /// clamp flags as they stand), supports, line loads and point loads from the field texts as they
@@ -29,4 +29,4 @@ LoadedBeamInput TakeBeamDataRecord(const zelkon::BeamDataRecord& record);
 /// Reads and checks the whole file at path; only on zelkon::BeamDataStatus::Ok is input filled.
 zelkon::BeamDataStatus LoadBeamInput(const std::string& path, LoadedBeamInput& input);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,11 +3,11 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 // zazidid's sketch: red supports on a base 10 wide, dark blue loads with small heads.
-constexpr SketchStyle kStyle{
+constexpr beam::SketchStyle kStyle{
     .textShiftY = 8,
     .supportColour = kSketchRed,
     .supportHalfBase = 5,
@@ -26,9 +26,9 @@ constexpr SketchStyle kStyle{
     .lineLoadLabelDx = -8,
 };
 
-class Sketch : public SketchStrokes {
+class Sketch : public beam::SketchStrokes {
   public:
-    Sketch() : SketchStrokes(kStyle) {}
+    Sketch() : beam::SketchStrokes(kStyle) {}
 
     void wall(double left, double right) {
         line(left, 59, right, 59, kSketchBlack);
@@ -47,8 +47,8 @@ std::string letterOf(int code) {
 void drawSupports(Sketch& sk, const SupportTexts& supports, double L, int& count, int offset) {
     for (int i = 0; i < kSupportFieldCount; ++i) {
         if (supports[i].empty()) continue;
-        const double s = Val(supports[i]) * kSketchBeamUnits / L;
-        if (SketchDrawable(s)) sk.support(s, letterOf('A' + i + offset));
+        const double s = Val(supports[i]) * beam::kSketchBeamUnits / L;
+        if (beam::SketchDrawable(s)) sk.support(s, letterOf('A' + i + offset));
         ++count;
     }
 }
@@ -57,13 +57,13 @@ void drawPointLoads(Sketch& sk, const PointLoadTexts& f, double L) {
     for (int k = 1; k <= kPointLoadFieldCount / 2; ++k) {
         const double force = Val(f[2 * k - 2]);
         if (force == 0) continue;
-        const double s = Val(f[2 * k - 1]) * kSketchBeamUnits / L;
-        if (SketchDrawable(s)) sk.pointLoad(s, force, "F" + Str(k));
+        const double s = Val(f[2 * k - 1]) * beam::kSketchBeamUnits / L;
+        if (beam::SketchDrawable(s)) sk.pointLoad(s, force, "F" + Str(k));
     }
 }
 
 void drawLineLoads(Sketch& sk, const LineLoadTexts& q, double L) {
-    std::vector<LineLoadRow> rows;
+    std::vector<beam::LineLoadRow> rows;
     for (int r = 0; r < kLineLoadFieldCount / 4; ++r)
         rows.push_back({Val(q[4 * r]), Val(q[4 * r + 1]), Val(q[4 * r + 2]), Val(q[4 * r + 3])});
     sk.lineLoads(rows, L, "Q");
@@ -73,7 +73,7 @@ void drawEvalPoints(Sketch& sk, const BeamModule& m) {
     static const char* const labels[] = {"dx1", "dx2", "dx3 "};
     for (int k = 0; k < 3; ++k) {
         if (m.EvalPointGiven[k] != 1.0) continue;
-        const double x = kSketchRightEndX - m.EvalPointX[k] * kSketchBeamUnits / m.BeamLength;
+        const double x = beam::kSketchRightEndX - m.EvalPointX[k] * beam::kSketchBeamUnits / m.BeamLength;
         if (!(x >= 0 && x < 620)) continue;
         sk.line(x, 100, x, 135, kSketchMagenta);
         sk.text(x - 8, 140, labels[k], kSketchMagenta);
@@ -105,4 +105,4 @@ std::vector<SketchItem> BeamSketch(const BeamModule& m, const BeamInputTexts& te
     return sk.items;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Palette colours of the sketch.
 enum SketchColour : int {
@@ -23,10 +23,10 @@ enum SketchColour : int {
 };
 
 /// One straight stroke, or one line of text with its top-left corner at (x1, y1).
-using SketchItem = StrokeItem;
+using SketchItem = beam::StrokeItem;
 
 /// The sketch of the input. module must be fresh from ReadBeamDataFields (its clamp flags as they
 /// stand); the tables are read from their texts. Whatever does not fit is left out silently.
 std::vector<SketchItem> BeamSketch(const BeamModule& module, const BeamInputTexts& texts);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

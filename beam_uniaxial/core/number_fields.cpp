@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 std::optional<std::string> FormatNumberRight13(double value) {
     const float single = static_cast<float>(value);
@@ -20,4 +20,4 @@ bool NumberOverflows(std::string_view text) {
     return !FormatNumberRight13(Val(text)).has_value();
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// The number text of value at single precision, blanks appended up to 13 characters (the number
 /// stays at the left); nothing when the value does not fit into single precision.
@@ -17,4 +17,4 @@ std::optional<std::string> FormatNumberRight13(double value);
 /// True when the number of text cannot be shown, so that the field is emptied.
 bool NumberOverflows(std::string_view text);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

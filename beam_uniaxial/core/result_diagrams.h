@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Colours of the diagrams: palette numbers, and the text colour.
 enum DiagramColour : int {
@@ -22,11 +22,11 @@ enum DiagramColour : int {
     kDiagramBlue = 9,      ///< frame and axis labels
     kDiagramRed = 12,      ///< the curve
     /// Texts: the colour value 1 itself (red 1, green 0, blue 0), practically black.
-    kDiagramTextColour = kNearBlack,
+    kDiagramTextColour = beam::kNearBlack,
 };
 
 /// One stroke, circle or text of a diagram.
-using DiagramItem = StrokeItem;
+using DiagramItem = beam::StrokeItem;
 
 /// The words of a curve array as the reader stores them: element 0 the count of words read, then
 /// the shifted words.
@@ -44,4 +44,4 @@ std::vector<DiagramItem> BendingMomentDiagram(CurveWords points);
 /// Deflection, laid out as the bending moment, with "-f"/"+f", "fmax" and "Durchbiegungen".
 std::vector<DiagramItem> DeflectionDiagram(CurveWords points);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

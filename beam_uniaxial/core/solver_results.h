@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// How many words of each curve file the program keeps (element 0 holds the count).
 inline constexpr int kShearCurveWords = 1020;
@@ -57,4 +57,4 @@ inline constexpr const char* kSolverResultsMessage =
     "Fehler: Datei-Zugriffsfehler oder Abrundungsfehler ! Versuchen einen Wert minimal zu verändern z.B aus "
     "q=1000 wird q=999.99999 !";
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

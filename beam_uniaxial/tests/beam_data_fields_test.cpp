@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 BeamInputTexts sampleInput() {
@@ -140,4 +140,4 @@ TEST(BeamDataFileTest, RefusesFilesOfOtherSizeOrWithValuesNotFinite) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

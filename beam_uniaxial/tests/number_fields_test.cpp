@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 TEST(FormatNumberRight13Test, PadsTheSinglePrecisionTextTo13Characters) {
@@ -24,4 +24,4 @@ TEST(FormatNumberRight13Test, ValuesBeyondSinglePrecisionFail) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

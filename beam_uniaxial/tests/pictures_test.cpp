@@ -196,7 +196,7 @@ void PicturesTest::mainWindowCaptions() {
           "F: Einzelkräfte [N]  ; d: Abstand einer Einzelkraft zur rechten Trägerseite  [mm]",
           "Nr.              q1 [N/mm]   ", " q2  [N/mm]  ", " ql [mm]", " d [mm]", "9"})
         QVERIFY2(labels.contains(text), text);
-    SetTexts(f.Text1, beam::MakeOverview(p.module.InputTexts()));
+    SetTexts(f.Text1, MakeOverview(p.module.InputTexts()));
     snapshot(&f, "form4");
 }
 

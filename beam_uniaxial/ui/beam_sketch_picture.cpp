@@ -25,7 +25,7 @@ PictureBox* SketchPicture(QWidget* window) {
     return nullptr;
 }
 
-void DrawSketch(PictureBox* picture, const std::vector<beam::SketchItem>& items) {
+void DrawSketch(PictureBox* picture, const std::vector<SketchItem>& items) {
     picture->cls();
     beam::DrawStrokes(picture, items);
 }

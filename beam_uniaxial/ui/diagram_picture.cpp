@@ -37,7 +37,7 @@ PictureBox* FindPicture(QWidget* window, const QString& name) {
     return nullptr;
 }
 
-void DrawDiagram(PictureBox* picture, const std::vector<beam::DiagramItem>& items) {
+void DrawDiagram(PictureBox* picture, const std::vector<DiagramItem>& items) {
     beam::DrawStrokes(picture, items);
 }
 

@@ -20,7 +20,7 @@ beam::DecompositionSetup setupOf(const DecompositionTarget& target) {
     s.frameTopTw = 1800, s.frameBottomTw = 2880;
     s.fyTopTw = 2040, s.fxTopTw = 2460;
     s.typedLengthLimit = 14;
-    s.pi = beam::kDecompositionPi;
+    s.pi = kDecompositionPi;
     s.zeroForceMessage = "Kraft = 0";
     s.componentText = [](double value, QWidget* owner) {
         QString number;
@@ -41,7 +41,7 @@ Form3* Form3::ShowModal(QWidget* owner, DecompositionTarget target) {
 }
 
 Form3::Form3(QWidget* owner, DecompositionTarget target)
-    : DecompositionWindow(owner, setupOf(target)), forceFields_(std::move(target.forceFields)) {
+    : beam::DecompositionWindow(owner, setupOf(target)), forceFields_(std::move(target.forceFields)) {
     buildControls();
     connectHandlers();
 }

@@ -108,7 +108,7 @@ class Form4 : public QWidget {
     void fi_KeyDown(int index, int key);
     void fi_KeyUp(int index);
     void NavigateBeamFields(int& index, int keyCode, int last);
-    void toggleClamp(beam::BeamEnd end);
+    void toggleClamp(BeamEnd end);
     void showTableAfterCheck(InputTableWindow& table);
 
     Modul1& module_;

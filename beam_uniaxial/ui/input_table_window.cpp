@@ -23,9 +23,9 @@ void InputTableWindow::setFields(const std::vector<NumericEdit*>& fields, int ro
         connect(field, &NumericEdit::keyReleased, this, [field] { CheckFieldOnKeyUp(field); });
 }
 
-void InputTableWindow::showNotices(const std::vector<beam::Notice>& notices) {
-    for (const beam::Notice& n : notices)
-        MsgBox(QString::fromStdString(n.text), QString::fromStdString(n.title), n.style, this);
+void InputTableWindow::showNotices(const std::vector<Notice>& notices) {
+    for (const Notice& n : notices)
+        ShowNotice(n, this);
 }
 
 void InputTableWindow::acceptTable(int overviewOffset) {

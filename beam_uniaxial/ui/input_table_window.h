@@ -30,14 +30,14 @@ class InputTableWindow : public beam::InputTableWindow {
     void pressOk(const Fields& fields, OkPress okPress, int overviewOffset) {
         module_.ReadBeamDataFields();
         auto texts = TextsOf(fields);
-        const beam::TableOkResult result = okPress(texts, module_.beam.BeamLength);
+        const TableOkResult result = okPress(texts, module_.beam.BeamLength);
         SetTexts(fields, texts);
         showNotices(result.notices);
         if (result.accept) acceptTable(overviewOffset);
     }
 
     /// Shows the message boxes of one press in order.
-    void showNotices(const std::vector<beam::Notice>& notices);
+    void showNotices(const std::vector<Notice>& notices);
     /// The end of a clean "Ok": the fields into the overview from overviewOffset on, the main
     /// window enabled again, the sketch redrawn, the table hidden.
     void acceptTable(int overviewOffset);

@@ -11,7 +11,7 @@
 namespace kovalt::zazidid {
 
 void FormatNumberRight13(double value, QString& text, QWidget* owner) {
-    const auto formatted = beam::FormatNumberRight13(value);
+    const auto formatted = FormatNumberRight13(value);
     text = formatted ? QString::fromStdString(*formatted) : QString();
     if (!formatted) MsgBox("Fehler: Zahlenüberlauf !", "Error:", kMsgOk, owner);
 }

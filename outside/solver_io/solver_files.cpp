@@ -40,13 +40,8 @@ std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines) {
 }
 
 void DeleteOutputs(const std::vector<std::string>& names) {
-    for (const auto& name : names) {
-        // Remove every spelling of the name, so that no stale result can be read in its place.
-        for (int i = 0; i < 8; ++i) {
-            const std::string path = ResolveInFolder("", name);
-            if (!FileExists(path) || !DeleteFile(path)) break;
-        }
-    }
+    for (const auto& name : names)
+        DeleteEverySpelling("", name);
 }
 
 bool WriteAllOrNone(const std::vector<OutputFile>& files) {

@@ -147,7 +147,9 @@ struct Spoil {
     std::function<void(std::vector<std::string>&)> apply;
 };
 
-void PrintTo(const Spoil& spoil, std::ostream* os) { *os << spoil.name; }
+void PrintTo(const Spoil& spoil, std::ostream* os) {
+    *os << spoil.name;
+}
 
 class RundalRefusals : public RundalCalcs, public ::testing::WithParamInterface<Spoil> {};
 
