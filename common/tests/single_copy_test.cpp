@@ -83,6 +83,7 @@ void SingleCopyTest::secondStartEndsWhileTheFirstRuns() {
     QCOMPARE(first.process->state(), QProcess::Running);
     Probe third;
     QCOMPARE(StartAndAnswer(third, *folder_), QString("second"));
+    QVERIFY(third.process->waitForFinished(kWaitMs));
     QVERIFY(EndNormally(first));
 }
 
