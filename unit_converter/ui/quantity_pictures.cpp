@@ -72,12 +72,12 @@ void pressure(QuantitySketch& s) {
     const QColor blue(40, 90, 200);
     p.setPen(QPen(blue.darker(150), 1));
     p.setBrush(blue);
-    p.drawRect(QRectF(22.5, 12.5, 58, 6)); // the long bar
-    p.drawRect(QRectF(80.5, 7.5, 12, 16)); // the block at its right end
-    for (double y : {9.0, 15.5, 22.0})
-        s.arrow(QPointF(6, y), QPointF(21.5, 15.5 + (y - 15.5) * 0.35), blue.darker(130), 4, 1);
+    p.drawRect(QRectF(22.5, 10.5, 58, 10)); // the long bar
+    p.drawRect(QRectF(80.5, 5.5, 14, 20));  // the block at its right end
+    for (double y : {12.0, 15.5, 19.0})
+        s.arrow(QPointF(5, y), QPointF(21.5, y), QColor(200, 0, 0), 4, 1);
     s.setFont(9, true, true);
-    s.text(QPointF(46, 6), "p", QColor(0, 0, 120));
+    s.text(QPointF(46, 4.5), "p", QColor(0, 0, 120));
 }
 
 void speed(QuantitySketch& s) {
@@ -155,14 +155,14 @@ void stresses(QuantitySketch& s) {
     s.text(QPointF(45, 3), "F", red);
     s.setFont(8, false, true);
     s.text(QPointF(24.5, 22), QString::fromUtf8("σz"), QColor(0, 0, 140));
-    s.shaft(QRectF(60.5, 5.5, 30, 8), QColor(190, 196, 206));
-    s.curvedArrow(QPointF(62, 9.5), 6, 60, 240, red);
-    s.curvedArrow(QPointF(89, 9.5), 6, -120, 240, red);
+    s.shaft(QRectF(65.5, 5.5, 20, 8), QColor(190, 196, 206));
+    s.curvedArrow(QPointF(65.5, 9.5), 6, 60, 240, red);
+    s.curvedArrow(QPointF(85.5, 9.5), 6, -120, 240, red);
     s.setFont(6.5, true, true);
-    s.text(QPointF(55, 3), "M", red);
-    s.text(QPointF(97, 3), "M", red);
+    s.text(QPointF(56, 22), "M", red);
+    s.text(QPointF(95, 22), "M", red);
     s.setFont(8, false, true);
-    s.text(QPointF(75.5, 22), QString::fromUtf8("τt"), QColor(0, 0, 140));
+    s.text(QPointF(75.5, 23), QString::fromUtf8("τt"), QColor(0, 0, 140));
 }
 
 void density(QuantitySketch& s) {

@@ -56,7 +56,8 @@ void QuantitySketch::block(const QRectF& front, double depthX, double depthY, co
 
 void QuantitySketch::hatchedRect(const QRectF& box, const QColor& colour) {
     p_.setPen(QPen(colour, 1));
-    p_.setBrush(colour.lighter(190));
+    p_.setBrush(
+        QColor((colour.red() + 3 * 255) / 4, (colour.green() + 3 * 255) / 4, (colour.blue() + 3 * 255) / 4));
     p_.drawRect(box);
     p_.save();
     p_.setClipRect(box);
