@@ -1,11 +1,12 @@
 // The picture store: 14 pictures of 101 × 30 pixels, each with a drawing of its own. With
-// KOVALT_RENDER_DIR set, the pictures (enlarged) and the window are also saved there as PNG for a
-// look by eye.
+// KOVALT_SNAPSHOT_DIR set, the pictures (enlarged) and the windows are also saved there as PNG for
+// a look by eye.
 #include "unit_converter/ui/form1.h"
 #include "unit_converter/ui/form2.h"
 #include "unit_converter/ui/quantity_pictures.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 
 #include "common/ui/numeric_edit.h"
 
@@ -75,7 +76,7 @@ void ConverterPicturesTest::everyPictureDiffersAndOthersAreEmpty() {
 }
 
 void ConverterPicturesTest::renderForALook() {
-    if (RenderDir().isEmpty()) QSKIP("KOVALT_RENDER_DIR not set");
+    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
     QImage sheet(2 * 414, 7 * 130, QImage::Format_RGB32); // all 14, four times enlarged
     sheet.fill(Qt::gray);
     QPainter p(&sheet);
@@ -87,21 +88,21 @@ void ConverterPicturesTest::renderForALook() {
         ++n;
     }
     p.end();
-    QVERIFY(sheet.save(RenderDir() + "/pictures.png"));
+    SaveSnapshot(sheet, "converter_pictures");
     TempProgramFolder folder;
     folder.copyFromBuild({"libwirbo.so"});
     FakeServices fake;
     Form1 w;
     w.show();
-    QVERIFY(w.grab().save(RenderDir() + "/form1_start.png"));
+    SaveSnapshot(&w, "converter_start");
     w.long_Click();
     QTest::keyClicks(w.inp[4], "1");
     w.ein[4]->click();
-    QVERIFY(w.grab().save(RenderDir() + "/form1_length.png"));
+    SaveSnapshot(&w, "converter_length");
     w.msp_Click();
-    QVERIFY(w.grab().save(RenderDir() + "/form1_stress.png"));
+    SaveSnapshot(&w, "converter_stress");
     w.Command1_Click();
-    QVERIFY(w.infoWindow()->grab().save(RenderDir() + "/form2.png"));
+    SaveSnapshot(w.infoWindow(), "converter_info");
 }
 
 QTEST_MAIN(ConverterPicturesTest)
