@@ -31,10 +31,6 @@ double InkShare(const QImage& image) {
     return double(ink) / (image.width() * image.height());
 }
 
-QString RenderDir() {
-    return qEnvironmentVariable("KOVALT_RENDER_DIR");
-}
-
 } // namespace
 
 class ConverterPicturesTest : public QObject {

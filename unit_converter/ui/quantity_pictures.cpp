@@ -81,10 +81,11 @@ void pressure(QuantitySketch& s) {
     s.centred(QPointF(46, 4.5), "p", QColor(0, 0, 120));
 }
 
-void speed(QuantitySketch& s) {
-    s.arrow(QPointF(8, 18), QPointF(94, 18), QColor(0, 0, 128), 9, 3);
+/// A long arrow to the right with the quantity's letter above it (speed, force).
+void longArrow(QuantitySketch& s, const QColor& colour, const QString& letter, const QColor& letterColour) {
+    s.arrow(QPointF(8, 18), QPointF(94, 18), colour, 9, 3);
     s.setFontPixels(10, true, true);
-    s.centred(QPointF(50, 7), "v", QColor(0, 0, 128));
+    s.centred(QPointF(50, 7), letter, letterColour);
 }
 
 void lamp(QuantitySketch& s) {
@@ -113,12 +114,6 @@ void lamp(QuantitySketch& s) {
     p.drawLine(QPointF(43.5, 25), QPointF(52.5, 25));
     s.setFontPixels(10, true, true);
     s.centred(QPointF(72, 15), "P", QColor(0, 0, 120));
-}
-
-void force(QuantitySketch& s) {
-    s.arrow(QPointF(8, 18), QPointF(94, 18), QColor(0, 150, 0), 9, 3);
-    s.setFontPixels(10, true, true);
-    s.centred(QPointF(50, 7), "F", QColor(0, 110, 0));
 }
 
 void cantilever(QuantitySketch& s) {
@@ -197,13 +192,13 @@ QImage draw(int index) {
         pressure(s);
         break;
     case 5:
-        speed(s);
+        longArrow(s, QColor(0, 0, 128), "v", QColor(0, 0, 128));
         break;
     case 6:
         lamp(s);
         break;
     case 7:
-        force(s);
+        longArrow(s, QColor(0, 150, 0), "F", QColor(0, 110, 0));
         break;
     case 8:
         cantilever(s);
