@@ -110,6 +110,21 @@ bool DeleteFile(const std::string& path) {
     return !fs::exists(path, ec);
 }
 
+bool DeleteEverySpelling(const std::string& folder, const std::string& name) {
+    const std::string dir = withSeparator(folder);
+    const std::string wanted = lowerAscii(name);
+    std::vector<std::string> matches;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (lowerAscii(entry) == wanted && !it->is_directory(ec)) matches.push_back(dir + entry);
+    }
+    bool gone = true;
+    for (const std::string& path : matches)
+        gone = DeleteFile(path) && gone;
+    return gone;
+}
+
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

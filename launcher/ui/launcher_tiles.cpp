@@ -1,12 +1,12 @@
 // Launcher tiles: a sketch of what the program computes above its name; the two small tiles
 // carry a sign beside their word.
 #include "launcher_tiles.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 void frame(Sketch& s, QSize size) {
@@ -221,4 +221,4 @@ QImage LauncherTile(int pictureNumber, QSize size) {
     return image;
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

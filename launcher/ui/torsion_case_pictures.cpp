@@ -1,10 +1,10 @@
 // Case pictures: a small sign above the case's name.
 #include "torsion_case_pictures.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QPainterPath>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 void shaftSign(Sketch& s, const QPointF& c) {
@@ -72,4 +72,4 @@ QImage TorsionCasePicture(int torsionCase, QSize size) {
     return image;
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

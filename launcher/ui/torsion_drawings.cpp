@@ -1,11 +1,11 @@
 // The five case drawings: drive shaft, angle of twist, rectangular, solid and hollow shaft.
 #include "torsion_drawings.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QPainterPath>
 #include <array>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 const QColor kPaper(255, 255, 248);
@@ -144,4 +144,4 @@ const QImage& TorsionDrawing(int torsionCase) {
     return drawings[static_cast<size_t>(index)];
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher
