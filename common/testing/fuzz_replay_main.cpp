@@ -1,5 +1,6 @@
 // Replays a fuzz target's corpus: every file below the folders given is handed to the target once.
-// A fault aborts the run (and with the sanitizers, any report does), so ctest sees it fail.
+// Paths are made absolute first: a target may change the current folder. A fault aborts the run (and with the
+// sanitizers, any report does), so ctest sees it fail.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(argv[i]))
-            if (entry.is_regular_file()) files.push_back(entry.path());
+            if (entry.is_regular_file()) files.push_back(fs::absolute(entry.path()));
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             std::ifstream in(file, std::ios::binary);
