@@ -1,6 +1,6 @@
 // Replays a fuzz target's corpus: every file below the folders given is handed to the target once.
-// Paths are made absolute first: a target may change the current folder. A fault aborts the run (and with the
-// sanitizers, any report does), so ctest sees it fail.
+// Paths are made absolute first: a target may change the current folder. A fault aborts the run
+// (and with the sanitizers, any report does), so ctest sees it fail.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
