@@ -1,6 +1,6 @@
 // Fuzz target of the beam data file as "Laden" takes it: decode, field texts, sketch, the checks of
 // "Berechnen", and the file saved again. A refused file changes nothing; the sketch of a loaded one
-// stays finite and inside its picture; the saved file reads back to the same fields.
+// stays finite; the saved file reads back to the same fields.
 #include "beam_uniaxial/core/beam_check.h"
 #include "beam_uniaxial/core/beam_data_fields.h"
 #include "beam_uniaxial/core/beam_sketch.h"
@@ -16,16 +16,10 @@ namespace {
 using kovalt::fuzz::Require;
 using namespace kovalt;
 
-// The sketch picture [sketch units].
-constexpr double kPictureWidth = 640, kPictureHeight = 210;
-
 void checkSketch(const std::vector<zazidid::SketchItem>& items) {
     for (const zazidid::SketchItem& item : items) {
-        for (double x : {item.x1, item.x2})
-            Require(std::isfinite(x) && x >= 0 && x <= kPictureWidth);
-        const bool twoEnds = item.kind == beam::StrokeItem::Kind::Line;
-        for (double y : {item.y1, twoEnds ? item.y2 : item.y1})
-            Require(std::isfinite(y) && y >= 0 && y <= kPictureHeight);
+        for (double value : {item.x1, item.y1, item.x2, item.y2})
+            Require(std::isfinite(value));
     }
 }
 

@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using kovalt::fuzz::Require;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const JobReading reading = ParseReportJob(bytes);
-    // Lines end in CR LF or LF: neither end stays in a value.
+    // Lines end in CR LF or LF: no line end stays in a value (a CR before one CR LF may).
     for (const std::string& value : reading.job.values)
-        Require(value.find('\n') == std::string::npos && (value.empty() || value.back() != '\r'));
+        Require(value.find('\n') == std::string::npos);
     if (reading.problem != JobProblem::None) return 0;
     Require(IsPlainTemplateName(reading.job.templateName));
     Require(reading.job.templateName.find('/') == std::string::npos);
