@@ -58,6 +58,30 @@ function(kovalt_qttest target)
     "QT_QPA_PLATFORM=offscreen;KOVALT_FORBID_DIALOGS=1;LC_ALL=C.UTF-8")
 endfunction()
 
+# A fuzz target of a file reader: its sources define LLVMFuzzerTestOneInput. Always built as
+# <name>_replay, a plain program that feeds every file of the corpus folder to the target, and
+# run by ctest, so that a fault once found stays found; with KOVALT_FUZZ also as <name>_fuzz with
+# libFuzzer (scripts/fuzz.sh). Usage:
+#   kovalt_fuzz_target(name CORPUS folder SOURCES a.cpp ... LIBS lib ...)
+function(kovalt_fuzz_target name)
+  cmake_parse_arguments(FUZZ "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name}_replay ${FUZZ_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/fuzz_replay_main.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${FUZZ_LIBS})
+  target_compile_definitions(${name}_replay PRIVATE KOVALT_PROGRAM_DIR="${KOVALT_PROGRAM_DIR}")
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${FUZZ_CORPUS})
+  add_test(NAME ${name}_replay COMMAND ${name}_replay ${corpus})
+  set_tests_properties(${name}_replay PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;KOVALT_FORBID_DIALOGS=1;LC_ALL=C.UTF-8")
+  set_property(GLOBAL APPEND PROPERTY KOVALT_FUZZ_CORPORA "${name}=${corpus}")
+  if(KOVALT_FUZZ)
+    add_executable(${name}_fuzz ${FUZZ_SOURCES})
+    target_link_libraries(${name}_fuzz PRIVATE ${FUZZ_LIBS})
+    target_compile_definitions(${name}_fuzz PRIVATE KOVALT_PROGRAM_DIR="${KOVALT_PROGRAM_DIR}")
+    target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
+  endif()
+endfunction()
+
 # Fails the configure step when the target links Qt, directly or through any library below it.
 # The check runs at the end of the top-level CMakeLists, when every target and link is known.
 function(kovalt_core_without_qt target)

@@ -11,7 +11,7 @@ kovalt_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core fonts-dejavu-extra
-  unrtf poppler-utils
+  unrtf poppler-utils clang-format
 )
 
 kovalt_install_missing() {
@@ -30,9 +30,11 @@ kovalt_install_missing() {
   fi
 }
 
+# Extra configure options (the sanitizer build passes its own) go in KOVALT_CMAKE_ARGS.
 kovalt_build() {
   if [ ! -f "$KOVALT_BUILD/build.ninja" ]; then
-    cmake -S "$KOVALT_ROOT" -B "$KOVALT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # shellcheck disable=SC2086
+    cmake -S "$KOVALT_ROOT" -B "$KOVALT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KOVALT_CMAKE_ARGS:-}
   fi
   cmake --build "$KOVALT_BUILD" --parallel "$(nproc)"
 }

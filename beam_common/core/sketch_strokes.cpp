@@ -64,14 +64,14 @@ void SketchStrokes::lineLoads(const std::vector<LineLoadRow>& rows, double L,
     double qmax = 0;
     for (const LineLoadRow& r : rows)
         if (r.q1 != 0 || r.q2 != 0) qmax = std::max({qmax, std::fabs(r.q1), std::fabs(r.q2)});
-    const double k = qmax > 0 ? 40 / qmax : 0;
     const int colour = style_.lineLoadColour;
     for (size_t i = 0; i < rows.size(); ++i) {
         const LineLoadRow& r = rows[i];
         if (r.q1 == 0 && r.q2 == 0) continue;
         const double xa = kSketchRightEndX - (kSketchBeamUnits / L) * r.d;
         const double xb = kSketchRightEndX - (kSketchBeamUnits / L) * (r.d + r.ql);
-        const double ya = kSketchAxisY - k * r.q1, yb = kSketchAxisY - k * r.q2;
+        // The ratio first: 40 / qmax is infinite for a subnormal qmax.
+        const double ya = kSketchAxisY - 40 * (r.q1 / qmax), yb = kSketchAxisY - 40 * (r.q2 / qmax);
         if (!(xa >= 0 && xa < 620 && xb >= 15 && xb < 620)) continue;
         line(xa, kSketchAxisY, xa, ya, colour);
         line(xa, ya, xb, yb, colour);

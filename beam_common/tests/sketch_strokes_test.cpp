@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kovalt::beam {
 namespace {
@@ -82,6 +83,16 @@ TEST(SketchStrokesTest, LineLoadsScaleToTheLargestIntensityAndSkipEmptyRows) {
     EXPECT_EQ(textItem(sk.items, "Q 2"), nullptr);
     ASSERT_NE(textItem(sk.items, "Q 3"), nullptr);
     EXPECT_EQ(textItem(sk.items, "Q 3")->y1, 152); // below for negative intensities
+}
+
+TEST(SketchStrokesTest, SubnormalIntensitiesStillScaleToFortyUnits) {
+    SketchStrokes sk(kWide);
+    sk.lineLoads({{1E-310, 1E-310, 400, 0}, {-1E-310, 0, 200, 600}}, 1000, "Q");
+    EXPECT_TRUE(hasLine(sk.items, 570, 105, 570, 65, 2));
+    EXPECT_TRUE(hasLine(sk.items, 570, 65, 370, 65, 2));
+    EXPECT_TRUE(hasLine(sk.items, 270, 105, 270, 145, 2));
+    for (const StrokeItem& item : sk.items)
+        EXPECT_TRUE(std::isfinite(item.y1) && std::isfinite(item.y2)) << item.text;
 }
 
 TEST(SketchStrokesTest, WhatDoesNotFitIsLeftOut) {

@@ -1,8 +1,11 @@
 // Locale-independent number form of the suite (std::to_chars / std::from_chars).
 #include "number_form.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace kovalt {
@@ -22,14 +25,25 @@ std::string formatGeneral(double value, int significant) {
     return (negative ? "-" : " ") + digits;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+/// A tenth of the largest double as Str writes it (15 significant digits).
+constexpr double kLargestShownTenth = 1.79769313486232e307;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 } // namespace
 
-std::string Str(double value) { return formatGeneral(value, 15); }
+std::string Str(double value) {
+    return formatGeneral(value, 15);
+}
 
-std::string StrSingle(float value) { return formatGeneral(static_cast<double>(value), 7); }
+std::string StrSingle(float value) {
+    return formatGeneral(static_cast<double>(value), 7);
+}
 
 double Val(std::string_view text) {
     std::string compact;
@@ -43,25 +57,44 @@ double Val(std::string_view text) {
     bool negative = false;
     if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) negative = compact[i++] == '-';
     size_t mantissaDigits = 0;
-    while (i < compact.size() && isDigit(compact[i])) number += compact[i++], ++mantissaDigits;
+    while (i < compact.size() && isDigit(compact[i]))
+        number += compact[i++], ++mantissaDigits;
     if (i < compact.size() && compact[i] == '.') {
         number += compact[i++];
-        while (i < compact.size() && isDigit(compact[i])) number += compact[i++], ++mantissaDigits;
+        while (i < compact.size() && isDigit(compact[i]))
+            number += compact[i++], ++mantissaDigits;
     }
     if (mantissaDigits == 0) return 0.0;
+    long long exponent = 0;
     if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e')) {
         size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
+        bool negativeExponent = false;
+        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
+            negativeExponent = compact[j++] == '-';
         size_t expDigits = 0;
-        while (j < compact.size() && isDigit(compact[j])) exponent += compact[j++], ++expDigits;
-        if (expDigits > 0) number += exponent;
+        for (; j < compact.size() && isDigit(compact[j]); ++j, ++expDigits)
+            exponent = std::min<long long>(exponent * 10 + (compact[j] - '0'), 1000000);
+        if (expDigits == 0) exponent = 0;
+        if (negativeExponent) exponent = -exponent;
     }
     if (number.front() == '.') number.insert(number.begin(), '0');
 
+    auto parse = [&](long long e, double& out) {
+        const std::string text = number + "e" + std::to_string(e);
+        return std::from_chars(text.data(), text.data() + text.size(), out).ec;
+    };
     double value = 0.0;
-    auto res = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
+    const std::errc ec = parse(exponent, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Str writes the largest doubles rounded to 15 digits ("1.79769313486232E+308"), just past
+        // the range: such a text reads as the largest double; anything further out reads as 0.
+        double tenth = 0.0;
+        if (parse(exponent - 1, tenth) != std::errc() || tenth < 1.0 || tenth > kLargestShownTenth)
+            return 0.0;
+        value = std::numeric_limits<double>::max();
+    } else if (ec != std::errc() || !std::isfinite(value)) {
+        return 0.0;
+    }
     if (value == 0.0) return 0.0;
     return negative ? -value : value;
 }

@@ -1,9 +1,9 @@
 // The number form: Str and Val on the cases the windows, jobs and solver files meet.
 #include "common/core/number_form.h"
 
-#include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace kovalt {
@@ -24,15 +24,13 @@ TEST_P(StrTest, WritesTheNumberForm) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrTest,
     testing::Values(StrCase{"zero", 0.0, " 0"}, StrCase{"negative_zero", -0.0, " 0"},
-                    StrCase{"integer", 5, " 5"}, StrCase{"negative", -2, "-2"},
-                    StrCase{"half", 0.5, " .5"}, StrCase{"negative_quarter", -0.25, "-.25"},
-                    StrCase{"small_exponent", 0.00001, " 1E-05"}, StrCase{"ten_thousandth", 0.0001, " .0001"},
-                    StrCase{"large_exponent", 1e15, " 1E+15"},
+                    StrCase{"integer", 5, " 5"}, StrCase{"negative", -2, "-2"}, StrCase{"half", 0.5, " .5"},
+                    StrCase{"negative_quarter", -0.25, "-.25"}, StrCase{"small_exponent", 0.00001, " 1E-05"},
+                    StrCase{"ten_thousandth", 0.0001, " .0001"}, StrCase{"large_exponent", 1e15, " 1E+15"},
                     StrCase{"fifteen_digits", 123456789012345.0, " 123456789012345"},
                     StrCase{"sixteen_digits", 1234567890123456.0, " 1.23456789012346E+15"},
-                    StrCase{"two_thirds", 2.0 / 3.0, " .666666666666667"},
-                    StrCase{"tenth", 0.1, " .1"}, StrCase{"decimal", 210000.5, " 210000.5"},
-                    StrCase{"negative_small", -0.00012, "-.00012"},
+                    StrCase{"two_thirds", 2.0 / 3.0, " .666666666666667"}, StrCase{"tenth", 0.1, " .1"},
+                    StrCase{"decimal", 210000.5, " 210000.5"}, StrCase{"negative_small", -0.00012, "-.00012"},
                     StrCase{"negative_exponent", -1.5e-7, "-1.5E-07"}),
     [](const auto& info) { return info.param.name; });
 
@@ -63,19 +61,33 @@ TEST_P(ValTest, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValTest,
-    testing::Values(ValCase{"empty", "", 0}, ValCase{"letters", "abc", 0}, ValCase{"trailing_letters", " 12.5xyz", 12.5},
-                    ValCase{"inner_blank", "210 000", 210000}, ValCase{"negative_fraction", "-.25", -0.25},
-                    ValCase{"plus_sign", "+5", 5}, ValCase{"exponent", "1E-05", 0.00001},
-                    ValCase{"comma_stops", "1,5", 1}, ValCase{"second_point_stops", "1.2.3", 1.2},
-                    ValCase{"leading_blank", " 5", 5}, ValCase{"lower_exponent", "2.5e3", 2500},
-                    ValCase{"exponent_without_digits", "3E", 3}, ValCase{"sign_only", "-", 0},
-                    ValCase{"point_only", ".", 0}, ValCase{"blank_in_exponent", "1 E+ 2", 100},
-                    ValCase{"out_of_range", "1E999", 0}, ValCase{"underflow", "1E-999", 0}),
+    testing::Values(ValCase{"empty", "", 0}, ValCase{"letters", "abc", 0},
+                    ValCase{"trailing_letters", " 12.5xyz", 12.5}, ValCase{"inner_blank", "210 000", 210000},
+                    ValCase{"negative_fraction", "-.25", -0.25}, ValCase{"plus_sign", "+5", 5},
+                    ValCase{"exponent", "1E-05", 0.00001}, ValCase{"comma_stops", "1,5", 1},
+                    ValCase{"second_point_stops", "1.2.3", 1.2}, ValCase{"leading_blank", " 5", 5},
+                    ValCase{"lower_exponent", "2.5e3", 2500}, ValCase{"exponent_without_digits", "3E", 3},
+                    ValCase{"sign_only", "-", 0}, ValCase{"point_only", ".", 0},
+                    ValCase{"blank_in_exponent", "1 E+ 2", 100}, ValCase{"out_of_range", "1E999", 0},
+                    ValCase{"underflow", "1E-999", 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ValTest, RoundTripsThroughStr) {
     for (double v : {0.1, -2.0 / 3.0, 123456.789, 1e-12, 9.87654321e20, 8360000.0})
         EXPECT_DOUBLE_EQ(Val(Str(v)), v) << Str(v);
+}
+
+TEST(ValTest, TheLargestDoublesReadBackAsShown) {
+    const double largest = std::numeric_limits<double>::max();
+    for (double v : {largest, -largest, std::nextafter(largest, 0.0), 1.7976931348623e308})
+        EXPECT_LE(std::fabs(Val(Str(v)) - v), 1e-14 * std::fabs(v)) << Str(v);
+    EXPECT_EQ(Val(" 1.79769313486232E+308"), largest);
+    EXPECT_EQ(Val("-1.79769313486232E+308"), -largest);
+    // Further out is beyond the range, as before.
+    EXPECT_EQ(Val("1.79769313486233E+308"), 0.0);
+    EXPECT_EQ(Val("1E+400"), 0.0);
+    EXPECT_EQ(Val("1E+99999999999999999999"), 0.0);
+    EXPECT_EQ(Val("1E-400"), 0.0);
 }
 
 TEST(ValTest, IgnoresAGermanLocale) {

@@ -4,16 +4,16 @@
 #include "common/core/recent_folders.h"
 #include "common/testing/temp_folder.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace kovalt {
 namespace {
 
 class RecentFoldersTest : public testing::Test {
-protected:
+  protected:
     std::string pfd() const { return folder.file("pfd.dt"); }
     void writeRaw(const std::string& bytes) const { std::ofstream(pfd(), std::ios::binary) << bytes; }
     std::string readRaw() const {
@@ -98,12 +98,16 @@ TEST_F(RecentFoldersTest, AReadOnlyFileIsMadeWritableAgain) {
 }
 
 TEST_F(RecentFoldersTest, AnUnwritableFolderFailsSilentlyAndLeavesTheText) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-    chmod(folder.path().c_str(), 0555);
+    // A program folder below a regular file cannot be written, also by root.
+    std::ofstream(folder.file("datei")) << "x";
+    OverrideAppFolder(folder.path() + "datei/");
     std::string text = "vorher";
     RecentFolders(0, text);
     EXPECT_EQ(text, "vorher");
-    chmod(folder.path().c_str(), 0755);
+    text = "/x/";
+    RecentFolders(3, text);
+    EXPECT_EQ(text, "/x/");
+    OverrideAppFolder(folder.path());
 }
 
 TEST_F(RecentFoldersTest, AMissingProgramFolderFailsSilently) {

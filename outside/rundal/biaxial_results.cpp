@@ -20,7 +20,8 @@ CurveFiles SampleCurves(const statics::BeamSolution& solution) {
         const statics::Segment& seg = segments[k];
         const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
         const double w = solution.hasDeflection() ? state.w / ei : 0.0;
-        finite = finite && std::isfinite(state.m) && std::isfinite(w);
+        // L·i overflows for L beyond about 1.8E304 although L itself is finite.
+        finite = finite && std::isfinite(d) && std::isfinite(state.m) && std::isfinite(w);
         moments[i] = {state.m, d};
         deflections[i] = w;
     }

@@ -1,6 +1,7 @@
 // Reading page templates.
 #include "page_template.h"
 #include "page_geometry.h"
+#include "page_layout.h"
 #include "text_decoding.h"
 
 #include <algorithm>
@@ -9,6 +10,12 @@
 
 namespace kovalt::pravel {
 namespace {
+
+// Sane bounds of a template: the shipped ones stay far below them, and within them no sum of the
+// layout can overflow and no template can take more than a little memory.
+constexpr std::size_t kMaxLines = 500;
+constexpr std::size_t kMaxTabs = 40;
+constexpr std::size_t kMaxPictures = 20;
 
 struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -86,11 +93,14 @@ class Reader {
             addSpace(fields, out);
         else
             throw Fault("unbekanntes Wort \"" + keyword + "\"");
+        if (page.lines.size() > kMaxLines) throw Fault("zu viele Zeilen");
     }
 
     void finish() const {
         if (!titled_) throw Fault("Zeile \"title\" fehlt");
         if (page.valueCount == 0) throw Fault("Zeile \"values\" fehlt");
+        // A template is one page; kMaxLines keeps this sum far from overflowing.
+        if (LayOutPage(page, {}).height > kContentHeight) throw Fault("Seite zu lang");
     }
 
   private:
@@ -127,6 +137,7 @@ class Reader {
             if (field.empty() && fields.size() == 1) break;
             const int stop = number(field, 1, kContentWidth - 1);
             if (!tabs_.empty() && stop <= tabs_.back()) throw Fault("Tabulatoren müssen wachsen");
+            if (tabs_.size() == kMaxTabs) throw Fault("zu viele Tabulatoren");
             tabs_.push_back(stop);
         }
     }
@@ -171,12 +182,13 @@ class Reader {
             std::size_t blank = list.find(U' ', start);
             if (blank == std::u32string::npos) blank = list.size();
             if (blank > start) out.pictures.push_back(number(list.substr(start, blank - start), 1, 99));
+            if (out.pictures.size() > kMaxPictures) throw Fault("Bilder zu breit");
             start = blank + 1;
         }
         if (out.pictures.empty()) throw Fault("Bildnummer fehlt");
         out.width = number(fields[1], 1, kContentWidth);
         out.height = number(fields[2], 1, kContentHeight);
-        const auto n = static_cast<int>(out.pictures.size());
+        const auto n = static_cast<long long>(out.pictures.size());
         if (n * out.width + (n - 1) * kPictureGap > kContentWidth) throw Fault("Bilder zu breit");
         page.lines.push_back(out);
     }

@@ -91,6 +91,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NoValues", "title | T\nrow | a\n", 2}, FaultCase{"Empty", "", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Templates beyond sane bounds: before they were refused, their layout sums overflowed or they
+// took gigabytes.
+struct BoundsCase {
+    const char* name;
+    std::string (*body)();
+    int line;
+};
+
+std::string repeated(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += piece;
+    return out;
+}
+
+class TemplateBeyondBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(TemplateBeyondBounds, IsRefused) {
+    const TemplateReading reading = ParsePageTemplate("values | 1\ntitle | T\n" + GetParam().body());
+    EXPECT_EQ(reading.errorLine, GetParam().line) << reading.error;
+    EXPECT_FALSE(reading.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, TemplateBeyondBounds,
+    ::testing::Values(
+        BoundsCase{"ManyLinesOfTheLargestSpace", [] { return repeated("space | 14570\n", 150000); }, 502},
+        BoundsCase{"PictureLineOfManyNumbers",
+                   [] { return "picture | " + repeated("1 ", 222900) + "| 9638 | 100\n"; }, 3},
+        BoundsCase{"ManyTabStops",
+                   [] {
+                       std::string tabs = "tabs";
+                       for (int stop = 1; stop <= 9636; ++stop)
+                           tabs += " | " + std::to_string(stop);
+                       return tabs + "\nrow | a\n";
+                   },
+                   3},
+        BoundsCase{"TallerThanThePage", [] { return repeated("space | 1000\n", 20) + "row | a\n"; }, 23}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The templates as the program folder holds them.
 class ShippedTemplate : public ::testing::TestWithParam<check::PageExpectation> {};
 

@@ -183,6 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RundalCalcs, BeamSoLongThatItsSamplePositionsOverflowWritesNothing) {
+    // A load on a support and no E·I: every value but the positions L·i/10000 stays finite.
+    AxisInput in;
+    in.length = 1.8E304;
+    in.supports = {0, 1.8E304};
+    in.pointLoads = {{1, 0}};
+    writeLoadFile(testing::LoadFileLines(in));
+    EXPECT_FALSE(CalculateBiaxialAxis());
+    EXPECT_FALSE(anyResultFile(0));
+    in.length = 1.7E304, in.supports = {0, 1.7E304};
+    writeLoadFile(testing::LoadFileLines(in));
+    EXPECT_TRUE(CalculateBiaxialAxis());
+    for (double value : doubles("mb0.tmp"))
+        ASSERT_TRUE(std::isfinite(value));
+}
+
 TEST_F(RundalCalcs, UnknownAxisWritesNothing) {
     auto lines = testing::LoadFileLines(overhangingBeam());
     lines[0] = "2";
