@@ -14,6 +14,7 @@ fi
 source "$root/scripts/setup.sh"
 kovalt_install_missing
 kovalt_build
+"$root/scripts/check_format.sh"
 cd "$KOVALT_BUILD"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -164,16 +164,14 @@ std::optional<Notice> lineLoadFault(const Model& m) {
                 return Notice{head + " außerhalb des Trägers !", title, kMsgCritical};
             if (ax.LineLoadQ1[i] * ax.LineLoadQ2[i] < 0) {
                 const std::string pair = a == Axis::X ? "qy1,qy2" : "qx1,qx2";
-                return Notice{head + " - unterschiedliche Vorzeichen " + pair + " !!", title,
-                              kMsgCritical};
+                return Notice{head + " - unterschiedliche Vorzeichen " + pair + " !!", title, kMsgCritical};
             }
         }
     return std::nullopt;
 }
 
 std::optional<Notice> firstFailure(const Model& m) {
-    if (!(m.BeamLength > 0))
-        return Notice{"Trägerlänge L fehlt oder fehlerhaft !", kAborted, kMsgCritical};
+    if (!(m.BeamLength > 0)) return Notice{"Trägerlänge L fehlt oder fehlerhaft !", kAborted, kMsgCritical};
     for (Axis a : kAxes)
         if (auto n = pointLoadOutside(m, a)) return n;
     if (m.ElasticModulus < 0) return Notice{"E-Modul mit negativem Vorzeichen ??", kAborted, kMsgCritical};

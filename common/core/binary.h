@@ -9,12 +9,14 @@ namespace kovalt {
 
 inline void PutDouble(std::vector<uint8_t>& out, double value) {
     auto bits = std::bit_cast<uint64_t>(value);
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
 inline double GetDouble(const uint8_t* in) {
     uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(in[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<uint64_t>(in[i]) << (8 * i);
     return std::bit_cast<double>(bits);
 }
 

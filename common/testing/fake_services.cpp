@@ -11,9 +11,13 @@
 
 namespace kovalt {
 
-FakeServices::FakeServices() { installServices(this); }
+FakeServices::FakeServices() {
+    installServices(this);
+}
 
-FakeServices::~FakeServices() { installServices(nullptr); }
+FakeServices::~FakeServices() {
+    installServices(nullptr);
+}
 
 void FakeServices::clear() {
     messages.clear(), dialogs.clear(), started.clear(), printed.clear();
@@ -36,12 +40,14 @@ int FakeServices::messageBox(QWidget*, const QString& text, const QString& title
     return kAnswerOk;
 }
 
-QString FakeServices::saveFileName(QWidget*, const QString& title, const QString& folder, const QString& filter) {
+QString FakeServices::saveFileName(QWidget*, const QString& title, const QString& folder,
+                                   const QString& filter) {
     dialogs << RecordedDialog{"save", title, folder, filter};
     return files_.isEmpty() ? QString() : files_.takeFirst();
 }
 
-QString FakeServices::openFileName(QWidget*, const QString& title, const QString& folder, const QString& filter) {
+QString FakeServices::openFileName(QWidget*, const QString& title, const QString& folder,
+                                   const QString& filter) {
     dialogs << RecordedDialog{"open", title, folder, filter};
     return files_.isEmpty() ? QString() : files_.takeFirst();
 }

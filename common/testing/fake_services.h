@@ -25,28 +25,28 @@ struct RecordedDialog {
 };
 
 class FakeServices : public Services {
-public:
+  public:
     FakeServices();
     ~FakeServices() override;
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
     // What the test answers.
-    void answerNext(int answer) { answers_ << answer; }          ///< next message box (kAnswerYes, ...)
-    void chooseFile(const QString& path) { files_ << path; }    ///< next file dialog; none queued = cancel
-    bool startSucceeds = true;       ///< whether startProgram reports success
-    bool printerAvailable = true;    ///< without KOVALT_PRINT_TO: whether a printer is there
+    void answerNext(int answer) { answers_ << answer; }      ///< next message box (kAnswerYes, ...)
+    void chooseFile(const QString& path) { files_ << path; } ///< next file dialog; none queued = cancel
+    bool startSucceeds = true;                               ///< whether startProgram reports success
+    bool printerAvailable = true; ///< without KOVALT_PRINT_TO: whether a printer is there
     /// Runs while a message box "is open" (before its answer is taken); may return an answer.
     std::function<int(const RecordedMessage&)> onMessage;
 
     // What happened.
     QList<RecordedMessage> messages;
     QList<RecordedDialog> dialogs;
-    QStringList started;             ///< full paths of started programs
-    QStringList printed;             ///< job names of printed pages
+    QStringList started; ///< full paths of started programs
+    QStringList printed; ///< job names of printed pages
     int beeps = 0;
-    int ended = 0;                   ///< calls of endProgram
-    int unansweredQuestions = 0;     ///< yes/no boxes shown with no queued answer (answered No)
+    int ended = 0;               ///< calls of endProgram
+    int unansweredQuestions = 0; ///< yes/no boxes shown with no queued answer (answered No)
 
     void clear();
 
@@ -60,7 +60,7 @@ public:
     void beep() override { ++beeps; }
     void endProgram(int) override { ++ended; }
 
-private:
+  private:
     QList<int> answers_;
     QStringList files_;
 };
@@ -68,7 +68,7 @@ private:
 /// A temporary program folder for one test: AppFolder points at it while the object lives, and
 /// the current folder is moved into it.
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder();
     ~TempProgramFolder();
     QString path() const { return path_; } ///< with trailing "/"
@@ -78,7 +78,7 @@ public:
     /// Writes a small executable stand-in with the given name.
     void addExecutable(const QString& name) const;
 
-private:
+  private:
     QString path_;
     QString previousCurrent_;
 };

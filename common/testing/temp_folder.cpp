@@ -13,7 +13,8 @@ namespace kovalt {
 
 TempFolder::TempFolder() {
     std::random_device rd;
-    const auto base = fs::temp_directory_path() / ("kovalt-test-" + std::to_string(rd()) + std::to_string(rd()));
+    const auto base =
+        fs::temp_directory_path() / ("kovalt-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(base);
     path_ = base.string() + "/";
     std::error_code ec;

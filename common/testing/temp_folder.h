@@ -7,7 +7,7 @@
 namespace kovalt {
 
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -17,7 +17,7 @@ public:
     /// Copies a file of the built program folder into this one.
     void copyFromBuild(const std::string& name) const;
 
-private:
+  private:
     std::string path_;
     std::string previousCurrent_;
 };

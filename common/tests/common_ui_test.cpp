@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QtTest>
 #include <QInputMethodEvent>
+#include <QtTest>
 #include <cmath>
 #include <limits>
 
@@ -56,7 +56,8 @@ void CommonUiTest::rounderThroughTheLibrary_data() {
         QTest::newRow(l + ": a tie with 15 integer digits away from zero")
             << lib << 123456789012344.5 << 0 << 123456789012345.0;
         QTest::newRow(l + ": the same below zero") << lib << -123456789012344.5 << 0 << -123456789012345.0;
-        QTest::newRow(l + ": a tie with 14 integer digits") << lib << 12345678901234.25 << 1 << 12345678901234.3;
+        QTest::newRow(l + ": a tie with 14 integer digits")
+            << lib << 12345678901234.25 << 1 << 12345678901234.3;
         QTest::newRow(l + ": just below a tie in the 16th digit stays down")
             << lib << 12345678901234.45 << 0 << 12345678901234.0;
     }
@@ -141,11 +142,21 @@ void CommonUiTest::numericEditFiltersEveryWayOfTyping_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letters with Alt") << "alt" << "abc" << "1";
-    QTest::newRow("digits with Alt still count") << "alt" << "2,5" << "12.";
-    QTest::newRow("AltGr-like modifiers") << "altgr" << "@e3" << "13";
-    QTest::newRow("a dead key or compose commit") << "commit" << "é" << "1";
-    QTest::newRow("a commit of digits and letters") << "commit" << "2a,7" << "12.";
+    QTest::newRow("letters with Alt") << "alt"
+                                      << "abc"
+                                      << "1";
+    QTest::newRow("digits with Alt still count") << "alt"
+                                                 << "2,5"
+                                                 << "12.";
+    QTest::newRow("AltGr-like modifiers") << "altgr"
+                                          << "@e3"
+                                          << "13";
+    QTest::newRow("a dead key or compose commit") << "commit"
+                                                  << "é"
+                                                  << "1";
+    QTest::newRow("a commit of digits and letters") << "commit"
+                                                    << "2a,7"
+                                                    << "12.";
 }
 
 void CommonUiTest::numericEditFiltersEveryWayOfTyping() {
@@ -161,8 +172,11 @@ void CommonUiTest::numericEditFiltersEveryWayOfTyping() {
         QApplication::sendEvent(&edit, &commit);
     } else {
         const Qt::KeyboardModifiers mods =
-            way == "alt" ? Qt::AltModifier : Qt::KeyboardModifiers(Qt::GroupSwitchModifier | Qt::AltModifier | Qt::ControlModifier);
-        for (QChar c : text) QTest::keyClick(&edit, c.toLatin1(), mods);
+            way == "alt"
+                ? Qt::AltModifier
+                : Qt::KeyboardModifiers(Qt::GroupSwitchModifier | Qt::AltModifier | Qt::ControlModifier);
+        for (QChar c : text)
+            QTest::keyClick(&edit, c.toLatin1(), mods);
     }
     QCOMPARE(edit.text(), expected);
 }

@@ -29,6 +29,8 @@ QFont SuiteFont(const QString& designedFamily, double points, bool bold, bool it
     return font;
 }
 
-QFont DefaultFont() { return SuiteFont("MS Sans Serif", 8.0); }
+QFont DefaultFont() {
+    return SuiteFont("MS Sans Serif", 8.0);
+}
 
 } // namespace kovalt

@@ -12,7 +12,9 @@ namespace kovalt {
 inline constexpr double kTwipsPerPixel = 15.0;
 
 /// Twips → pixels.
-inline int Tw(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+inline int Tw(double twips) {
+    return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));
+}
 
 /// A rectangle given in twips (left, top, width, height) in pixels.
 inline QRect TwRect(double left, double top, double width, double height) {

@@ -12,7 +12,7 @@ namespace kovalt {
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class DrawMode { CopyPen, XorPen };
 
     explicit PictureBox(QWidget* parent = nullptr);
@@ -50,7 +50,8 @@ public:
     // Drawing; a colour left out is the fore colour.
     void cls();
     void line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {});
-    void box(double x1, double y1, double x2, double y2, std::optional<QColor> color = {}, bool filled = false);
+    void box(double x1, double y1, double x2, double y2, std::optional<QColor> color = {},
+             bool filled = false);
     /// Circle, or arc from start to end (radians, counter-clockwise from three o'clock; a negative
     /// angle also draws its radius). aspect < 1 flattens, > 1 stretches vertically.
     void circle(double x, double y, double radius, std::optional<QColor> color = {},
@@ -73,17 +74,17 @@ public:
     void paintPicture(const QImage& picture, double x, double y);
     bool saveBmp(const QString& path) const;
 
-signals:
+  signals:
     void clicked();
     void mousePressed(Qt::MouseButton button, double x, double y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     friend class PicturePainter;
     QSize innerSize() const;
     /// The image follows the widget's size even before the widget is shown (no resize event yet).

@@ -10,7 +10,7 @@ namespace kovalt {
 
 // A painter on the picture's image with the picture's pen, draw mode and font.
 class PicturePainter : public QPainter {
-public:
+  public:
     PicturePainter(PictureBox& box, const QColor& color) : QPainter(&box.syncedImage()), box_(box) {
         setRenderHint(QPainter::Antialiasing, false);
         if (box.mode_ == PictureBox::DrawMode::XorPen)
@@ -26,7 +26,7 @@ public:
         return QPoint(static_cast<int>(std::floor(p.x() + 0.5)), static_cast<int>(std::floor(p.y() + 0.5)));
     }
 
-private:
+  private:
     PictureBox& box_;
 };
 
@@ -62,7 +62,8 @@ void PictureBox::circle(double x, double y, double radius, std::optional<QColor>
         const double a = std::fabs(start.value_or(0.0)), b = std::fabs(end.value_or(2 * std::numbers::pi));
         double span = b - a;
         if (span <= 0) span += 2 * std::numbers::pi;
-        p.drawArc(bounds, qRound(a * 180 / std::numbers::pi * 16), qRound(span * 180 / std::numbers::pi * 16));
+        p.drawArc(bounds, qRound(a * 180 / std::numbers::pi * 16),
+                  qRound(span * 180 / std::numbers::pi * 16));
         auto radiusTo = [&](double angle) {
             p.drawLine(centre, QPoint(qRound(centre.x() + rx * std::cos(angle)),
                                       qRound(centre.y() - ry * std::sin(angle))));
@@ -99,6 +100,8 @@ double PictureBox::textWidth(const QString& text) const {
     return QFontMetricsF(font()).horizontalAdvance(text) / pixelsPerUnitX();
 }
 
-double PictureBox::textHeight(const QString&) const { return QFontMetricsF(font()).height() / pixelsPerUnitY(); }
+double PictureBox::textHeight(const QString&) const {
+    return QFontMetricsF(font()).height() / pixelsPerUnitY();
+}
 
 } // namespace kovalt

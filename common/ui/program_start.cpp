@@ -10,9 +10,13 @@
 
 namespace kovalt {
 
-QString AppFolderText() { return QString::fromStdString(AppFolder()); }
+QString AppFolderText() {
+    return QString::fromStdString(AppFolder());
+}
 
-QString AppFilePath(const QString& name) { return QString::fromStdString(AppFile(name.toStdString())); }
+QString AppFilePath(const QString& name) {
+    return QString::fromStdString(AppFile(name.toStdString()));
+}
 
 bool StartProgram(const QString& fileName) {
     QString name = fileName;
@@ -28,7 +32,9 @@ void ChangeToAppFolderIfNeeded(QWidget* owner) {
     if (!kovalt::ChangeToAppFolderIfNeeded()) MsgBox("Dateizugriffsfehler", "Error", kMsgCritical, owner);
 }
 
-void EndProgramAtOnce() { services().endProgram(0); }
+void EndProgramAtOnce() {
+    services().endProgram(0);
+}
 
 bool ReturnToLauncher(QWidget* owner) {
     if (StartProgram("KOVALT.exe")) {

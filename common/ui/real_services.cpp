@@ -24,11 +24,16 @@ void refuseInTests(const char* what, const QString& detail) {
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
-    case kMsgCritical: return QMessageBox::Critical;
-    case kMsgQuestion: return QMessageBox::Question;
-    case kMsgExclamation: return QMessageBox::Warning;
-    case kMsgInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case kMsgCritical:
+        return QMessageBox::Critical;
+    case kMsgQuestion:
+        return QMessageBox::Question;
+    case kMsgExclamation:
+        return QMessageBox::Warning;
+    case kMsgInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -37,15 +42,27 @@ QMessageBox::Icon iconOf(int style) {
 int RealServices::messageBox(QWidget* owner, const QString& text, const QString& title, int style) {
     refuseInTests("message box", title + ": " + text);
     QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
-    struct Choice { QString label; int answer; QMessageBox::ButtonRole role; };
+    struct Choice {
+        QString label;
+        int answer;
+        QMessageBox::ButtonRole role;
+    };
     QList<Choice> choices;
     switch (style & 0x7) {
-    case 1: choices = {{"OK", kAnswerOk, QMessageBox::AcceptRole}, {"Abbrechen", kAnswerCancel, QMessageBox::RejectRole}}; break;
-    case 4: choices = {{"Ja", kAnswerYes, QMessageBox::YesRole}, {"Nein", kAnswerNo, QMessageBox::NoRole}}; break;
-    default: choices = {{"OK", kAnswerOk, QMessageBox::AcceptRole}}; break;
+    case 1:
+        choices = {{"OK", kAnswerOk, QMessageBox::AcceptRole},
+                   {"Abbrechen", kAnswerCancel, QMessageBox::RejectRole}};
+        break;
+    case 4:
+        choices = {{"Ja", kAnswerYes, QMessageBox::YesRole}, {"Nein", kAnswerNo, QMessageBox::NoRole}};
+        break;
+    default:
+        choices = {{"OK", kAnswerOk, QMessageBox::AcceptRole}};
+        break;
     }
     QList<QPushButton*> buttons;
-    for (const auto& c : choices) buttons << box.addButton(c.label, c.role);
+    for (const auto& c : choices)
+        buttons << box.addButton(c.label, c.role);
     const int defaultIndex = (style & kMsgDefaultSecond) && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(buttons[defaultIndex]);
     box.setEscapeButton(buttons.last());
@@ -97,7 +114,9 @@ bool RealServices::printPage(const QString& jobName, const PagePainter& paint) {
     return PrintPageToPrinterOrPdf(jobName, paint);
 }
 
-void RealServices::beep() { QApplication::beep(); }
+void RealServices::beep() {
+    QApplication::beep();
+}
 
 void RealServices::endProgram(int exitCode) {
     std::fflush(nullptr);
@@ -115,8 +134,12 @@ Services*& replacement() {
 }
 } // namespace
 
-Services& services() { return replacement() ? *replacement() : realOnes(); }
+Services& services() {
+    return replacement() ? *replacement() : realOnes();
+}
 
-void installServices(Services* r) { replacement() = r; }
+void installServices(Services* r) {
+    replacement() = r;
+}
 
 } // namespace kovalt

@@ -6,7 +6,7 @@
 namespace kovalt {
 
 class RealServices : public Services {
-public:
+  public:
     int messageBox(QWidget* owner, const QString& text, const QString& title, int style) override;
     QString saveFileName(QWidget* owner, const QString& title, const QString& folder,
                          const QString& filter) override;
