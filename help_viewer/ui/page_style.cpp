@@ -1,0 +1,30 @@
+// The look that several help pages share: topic headings and the coloured row of computed values.
+#include "help_page.h"
+#include "page_builders.h"
+
+#include "common/ui/look.h"
+#include "common/ui/picture_box.h"
+
+#include <QLabel>
+
+namespace kovalt::manovi {
+
+TextLook TopicHeadingLook() {
+    TextLook look{9.75, QColor(0, 128, 0)};
+    look.italic = look.underline = true;
+    return look;
+}
+
+double ResultRow(HelpPage& page, const char* const (&texts)[4], int count, double top) {
+    const QColor colours[4] = {kHelpRed, kHelpDarkBlue, kHelpRed, kHelpDarkBlue};
+    const int offset = 4 - count; // the biaxial row starts at the support forces
+    double left = 180, bottom = top;
+    for (int i = 0; i < count; ++i) {
+        QLabel* label = page.text(Q(texts[i]), left, top, 1660, 0, {9.75, colours[i + offset]});
+        left += 1680;
+        bottom = qMax(bottom, Below(label, 0));
+    }
+    return bottom;
+}
+
+} // namespace kovalt::manovi
