@@ -4,6 +4,7 @@
 #include "help_page.h"
 #include "help_page_factory.h"
 #include "help_viewer/core/help_pages.h"
+#include "page_print.h"
 #include "toolbar_faces.h"
 
 #include "common/ui/look.h"
@@ -218,7 +219,7 @@ void MDIForm1::Picture3_Click() {
     services().printPage(windowTitle(), [current](QPainter& painter, QPagedPaintDevice& device) {
         const double scale = device.logicalDpiX() / 96.0;
         painter.scale(scale, scale);
-        current->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        PaintPageImage(painter, *current);
     });
 }
 
