@@ -29,14 +29,13 @@ qint64 LockHolder(const TempProgramFolder& folder) {
 
 qint64 WaitForLockHolder(const TempProgramFolder& folder) {
     qint64 pid = 0;
-    QTest::qWaitFor([&] { return (pid = LockHolder(folder)) != 0; }, kWaitMs);
-    return pid;
+    return QTest::qWaitFor([&] { return (pid = LockHolder(folder)) != 0; }, kWaitMs) ? pid : 0;
 }
 
 /// Ends a copy of manovi that this test started (directly or through a program start) by its id.
-void EndCopy(qint64 pid) {
+bool EndCopy(qint64 pid) {
     ::kill(static_cast<pid_t>(pid), SIGTERM);
-    QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, kWaitMs);
+    return QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, kWaitMs);
 }
 
 } // namespace
@@ -109,7 +108,7 @@ void HelpProcessTest::helpButtonsOfTheSuiteStartTheViewer() {
     const qint64 viewer = WaitForLockHolder(*folder_);
     QVERIFY(viewer != 0);
     QVERIFY(button->window()->isVisible());
-    EndCopy(viewer);
+    QVERIFY(EndCopy(viewer));
 }
 
 QTEST_MAIN(HelpProcessTest)

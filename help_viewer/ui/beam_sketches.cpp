@@ -81,7 +81,7 @@ QImage DrawLineLoadPlacing(QSize size) {
     // Left: a load drawn as a box between ±q2 and ±q1, and a load ending at the beam's right end.
     Beam(p, 8, half - 10, y);
     Support(p, 14, y, "A");
-    Support(p, half - 16, y, "B");
+    Support(p, half - 22, y, "B");
     p.setPen(QPen(kLoad, 1));
     p.setBrush(kLoadFill);
     p.drawRect(QRectF(30, y - 24, 46, 20));
@@ -92,7 +92,7 @@ QImage DrawLineLoadPlacing(QSize size) {
     LineLoad(p, half - 70, half - 10, y - 2, 12, 20);
     MarkPoint(p, QPointF(half - 10, y - 2));
     Letter(p, QPointF(half - 12, y - 26), "q1", Qt::AlignRight | Qt::AlignVCenter, kLoad);
-    Letter(p, QPointF(half - 12, h - 1), "d=0", Qt::AlignRight | Qt::AlignBottom, kMark);
+    Letter(p, QPointF(half - 9, y + 4), "d=0", Qt::AlignLeft | Qt::AlignTop, kMark);
     // Right: a triangular load near A whose q1 end lies 1230 from the right end.
     const double left = half + 10, right = size.width() - 8, x1 = left + (right - left) * 0.35;
     Beam(p, left, right, y);
@@ -108,7 +108,7 @@ QImage DrawLineLoadPlacing(QSize size) {
 QImage DrawShearSteps(QSize size) {
     Sketch sketch(size);
     QPainter& p = sketch.painter();
-    const double w = size.width(), h = size.height(), axis = h * 0.5, left = 6, right = w - 22;
+    const double w = size.width(), h = size.height(), axis = h * 0.45, left = 6, right = w - 30;
     p.setPen(QPen(kInk, 1));
     p.drawLine(QPointF(left, axis), QPointF(right, axis));
     // A stepped shear-force line: positive, a step through zero, negative, a step back.
@@ -125,10 +125,10 @@ QImage DrawShearSteps(QSize size) {
     Letter(p, QPointF(w * 0.55, h - 1), "Vorzeichenwechsel", Qt::AlignHCenter | Qt::AlignBottom);
     Arrow(p, QPointF(w * 0.5, h - 11), steps[2] + QPointF(2, h * 0.23), kInk, 0.8);
     Arrow(p, QPointF(w * 0.62, h - 11), steps[4] + QPointF(-2, -h * 0.16), kInk, 0.8);
-    Arrow(p, QPointF(w - 10, axis - 2), QPointF(w - 10, axis - h * 0.32));
-    Letter(p, QPointF(w - 1, axis - h * 0.38), "-Fq", Qt::AlignRight | Qt::AlignBottom, kLoad);
-    Arrow(p, QPointF(w - 10, axis + 2), QPointF(w - 10, axis + h * 0.32));
-    Letter(p, QPointF(w - 1, axis + h * 0.36), "+Fq", Qt::AlignRight | Qt::AlignTop, kLoad);
+    Arrow(p, QPointF(w - 6, axis - 2), QPointF(w - 6, axis - h * 0.4));
+    Letter(p, QPointF(w - 9, axis - h * 0.32), "-Fq", Qt::AlignRight | Qt::AlignVCenter, kLoad);
+    Arrow(p, QPointF(w - 6, axis + 2), QPointF(w - 6, axis + h * 0.4));
+    Letter(p, QPointF(w - 9, axis + h * 0.32), "+Fq", Qt::AlignRight | Qt::AlignVCenter, kLoad);
     return sketch.finish();
 }
 
