@@ -1,7 +1,5 @@
 // The short guide to bending: part 1 (form7) with the rule for distances and its sketch, part 2
 // (form8) with the abbreviations and the signs of loads.
-#include "click_label.h"
-#include "help_navigation.h"
 #include "help_page.h"
 #include "help_pictures.h"
 #include "page_builders.h"
@@ -14,12 +12,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
+#include <utility>
 
 namespace kovalt::manovi {
 
 namespace {
-
-const QColor kDarkRed(128, 0, 0);
 
 // The red box with the rule that every distance counts from the right end of the beam.
 QLabel* distanceRule(HelpPage& page, double top) {
@@ -48,11 +45,6 @@ QLabel* indices(HelpPage& page, double left, double top, const TextLook& look) {
 
 } // namespace
 
-void form7_Label1_Click(HelpNavigation& navigation) {
-    navigation.showPage(8);
-    navigation.unloadPage(7);
-}
-
 void BuildForm7(HelpPage& page) {
     using namespace text;
     page.counter("1/2");
@@ -72,51 +64,74 @@ void BuildForm7(HelpPage& page) {
     y = Below(page.paragraph(Q(kLoadCaseNames), 120, y, 6840, 0), 60);
     y = Below(distanceRule(page, y), 60);
     page.picture(DrawGuideLoads, "Streckenlasten, Lagerungen, Einzelkräfte", 120, y, 4965, 1305);
-    ClickLabel* next = page.link("Label1", Q(kNextLink), 5160, y + 1305 - 285, 1800, 285);
-    QObject::connect(next, &ClickLabel::clicked, &page,
-                     [&navigation = page.navigation()] { form7_Label1_Click(navigation); });
+    NextLink(page, "Label1", 8, 5160, y + 1305 - 285);
 }
 
-void BuildForm8(HelpPage& page) {
+namespace {
+
+const TextLook kRed{8.25, kHelpDarkRed};
+const TextLook kRedHeading{8.25, kHelpDarkRed, true};
+const TextLook kSymbol{9, kHelpDarkRed, false, false, false, false, "Times New Roman"};
+
+// One entry of the abbreviations: an optional symbol in the serif face before its text.
+struct Abbreviation {
+    const char* symbol;
+    const char* text;
+};
+
+// A row of two entries, at the left and at the right column; returns the next row's top [twips].
+double abbreviationRow(HelpPage& page, Abbreviation left, Abbreviation right, double y) {
+    double bottom = y;
+    for (const auto& [entry, column] : {std::pair{left, 180.0}, std::pair{right, 3720.0}}) {
+        double textLeft = column;
+        if (entry.symbol) {
+            page.text(Q(entry.symbol), column, y, 360, 0, kSymbol);
+            textLeft += 360;
+        }
+        bottom = qMax(bottom,
+                      Below(page.text(Q(entry.text), textLeft, y, 3540 - (textLeft - column), 0, kRed), 0));
+    }
+    return bottom;
+}
+
+// The framed box of inputs, outputs and indices; returns its bottom [twips].
+double abbreviationsBox(HelpPage& page, double top) {
     using namespace text;
-    page.counter("2/2");
-    TextLook heading{9.75};
-    heading.underline = true;
-    page.text(Q(kAbbreviationsHeading), 120, 120, 5000, 0, heading);
-    const TextLook red{8.25, kDarkRed};
-    const TextLook symbol{9, kDarkRed, false, false, false, false, "Times New Roman"};
-    TextLook redHead = red;
-    redHead.bold = true;
-    double y = 480;
-    QFrame* inputs = page.box(60, y - 60, 7020, 0);
-    y = Below(page.text(Q(kInputsHeading), 180, y, 2000, 0, redHead), 15);
-    page.text(Q(kAbbrevLength), 180, y, 3600, 0, red);
-    y = Below(page.text(Q(kAbbrevForce), 3720, y, 3240, 0, red), 0);
-    page.text(Q(kAbbrevModulus), 180, y, 3600, 0, red);
-    y = Below(page.text(Q(kAbbrevLineLoad), 3720, y, 3240, 0, red), 0);
-    page.text(Q(kSymbolI), 180, y, 360, 0, symbol);
-    page.text(Q(kAbbrevInertia), 540, y, 3240, 0, red);
-    y = Below(page.text(Q(kAbbrevLineLength), 3720, y, 3240, 0, red), 0);
-    page.text(Q(kSymbolIx), 180, y, 360, 0, symbol);
-    page.text(Q(kAbbrevInertiaX), 540, y, 3240, 0, red);
-    page.text(Q(kSymbolIy), 3720, y, 360, 0, symbol);
-    y = Below(page.text(Q(kAbbrevInertiaY), 4080, y, 2940, 0, red), 30);
-    y = Below(page.text(Q(kAbbrevDistances), 180, y, 6780, 0, red), 90);
-    y = Below(page.text(Q(kOutputsHeading), 180, y, 2000, 0, redHead), 15);
-    page.text(Q(kAbbrevSupportForce), 180, y, 3600, 0, red);
-    y = Below(page.text(Q(kAbbrevDeflection), 3720, y, 3240, 0, red), 0);
-    page.text(Q(kAbbrevShear), 180, y, 3600, 0, red);
-    y = Below(page.text(Q(kAbbrevMoment), 3720, y, 3240, 0, red), 90);
-    page.text(Q(kIndicesHeading), 180, y, 1200, 0, redHead);
-    y = Below(indices(page, 1440, y, red), 60);
-    inputs->setFixedHeight(qRound((y - 420) / 15));
-    y += 120;
-    QFrame* signs = page.box(60, y - 60, 7020, 0);
-    y = Below(page.text(Q(kSignsHeading), 180, y, 4000, 0, redHead), 30);
+    QFrame* box = page.box(60, top, 7020, 0);
+    double y = Below(page.text(Q(kInputsHeading), 180, top + 60, 2000, 0, kRedHeading), 15);
+    y = abbreviationRow(page, {nullptr, kAbbrevLength}, {nullptr, kAbbrevForce}, y);
+    y = abbreviationRow(page, {nullptr, kAbbrevModulus}, {nullptr, kAbbrevLineLoad}, y);
+    y = abbreviationRow(page, {kSymbolI, kAbbrevInertia}, {nullptr, kAbbrevLineLength}, y);
+    y = abbreviationRow(page, {kSymbolIx, kAbbrevInertiaX}, {kSymbolIy, kAbbrevInertiaY}, y) + 30;
+    y = Below(page.text(Q(kAbbrevDistances), 180, y, 6780, 0, kRed), 90);
+    y = Below(page.text(Q(kOutputsHeading), 180, y, 2000, 0, kRedHeading), 15);
+    y = abbreviationRow(page, {nullptr, kAbbrevSupportForce}, {nullptr, kAbbrevDeflection}, y);
+    y = abbreviationRow(page, {nullptr, kAbbrevShear}, {nullptr, kAbbrevMoment}, y) + 90;
+    page.text(Q(kIndicesHeading), 180, y, 1200, 0, kRedHeading);
+    y = Below(indices(page, 1440, y, kRed), 60);
+    box->setFixedHeight(Tw(y - top));
+    return y;
+}
+
+// The framed box on the signs of loads, with its two pictures.
+void signsBox(HelpPage& page, double top) {
+    using namespace text;
+    QFrame* box = page.box(60, top, 7020, 0);
+    double y = Below(page.text(Q(kSignsHeading), 180, top + 60, 4000, 0, kRedHeading), 30);
     page.picture(DrawForceSigns, "+Fy, -Fy, +Fx, -Fx", 180, y, 3000, 1100);
     y = Below(page.picture(DrawLineLoadSign, "q1, q2, ql, d", 3480, y, 3480, 1100), 30);
     y = Below(page.paragraph(Q(kSignsText), 180, y, 6780, 0), 60);
-    signs->setFixedHeight(qRound((y - signs->y() * 15.0) / 15));
+    box->setFixedHeight(Tw(y - top));
+}
+
+} // namespace
+
+void BuildForm8(HelpPage& page) {
+    page.counter("2/2");
+    TextLook heading{9.75};
+    heading.underline = true;
+    page.text(Q(text::kAbbreviationsHeading), 120, 120, 5000, 0, heading);
+    signsBox(page, abbreviationsBox(page, 420) + 60);
 }
 
 } // namespace kovalt::manovi

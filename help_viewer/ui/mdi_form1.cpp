@@ -20,7 +20,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kovalt::manovi {
@@ -92,12 +91,12 @@ HelpPage* MDIForm1::page(std::int16_t number) const {
     return static_cast<HelpPage*>(pages_[number]->widget());
 }
 
-// The frame's top goes to the screen's top once the platform has placed it; its left edge stays.
 void MDIForm1::MDIForm_Load() {
     MDIForm_Resize();
     showPage(kContentsPage);
 }
 
+// The top at the screen's top; the left edge stays where the platform put the frame.
 void MDIForm1::placeAtTop() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const int top = screen ? screen->availableGeometry().top() : 0;
@@ -113,10 +112,16 @@ void MDIForm1::MDIForm_Resize() {
     resizing_ = false;
 }
 
+// A window manager places a new window when it first maps it; the frame's top goes to the top of
+// the screen once that has happened, which the first activation shows.
 void MDIForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
         MDIForm_Resize();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placedByWindowManager_) {
+        placedByWindowManager_ = true;
+        placeAtTop();
+    }
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* event) {
@@ -126,13 +131,7 @@ void MDIForm1::resizeEvent(QResizeEvent* event) {
 
 void MDIForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    placeAtTop();
-    QTimer::singleShot(0, this, [this] { // again once the window system has placed the frame
-        placeAtTop();
-        MDIForm_Resize();
-    });
+    if (!placedByWindowManager_) placeAtTop();
 }
 
 // The close box ends the program at once, like "Schließen".

@@ -71,7 +71,7 @@ class MDIForm1 : public QMainWindow, public HelpNavigation {
     std::array<QPointer<QMdiSubWindow>, 17> pages_{}; // by page number
     std::int16_t helpPageId_ = 0;
     bool resizing_ = false;
-    bool placed_ = false;
+    bool placedByWindowManager_ = false;
 };
 
 } // namespace kovalt::manovi

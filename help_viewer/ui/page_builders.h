@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QString>
+#include <cstdint>
 
 namespace kovalt::manovi {
 
+class ClickLabel;
+class HelpNavigation;
 class HelpPage;
 
 void BuildForm1(HelpPage& page);  ///< contents with the links
@@ -33,6 +36,12 @@ TextLook TopicHeadingLook();
 /// A row of computed quantities in 9.75 pt, red and dark blue in turn, the first count of texts;
 /// a row of three starts with the dark blue of the support forces. Returns the row's bottom [twips].
 double ResultRow(HelpPage& page, const char* const (&texts)[4], int count, double top);
+
+/// Shows the next page of a topic, then unloads the own page.
+void ContinueTopic(HelpNavigation& navigation, std::int16_t next, std::int16_t own);
+
+/// The "weiter --->" link at left, top [twips] that continues the topic on page next.
+ClickLabel* NextLink(HelpPage& page, const char* name, std::int16_t next, double left, double top);
 
 /// A text of the page data as shown.
 inline QString Q(const char* text) {

@@ -1,5 +1,8 @@
 // The look that several help pages share: topic headings and the coloured row of computed values.
+#include "click_label.h"
+#include "help_navigation.h"
 #include "help_page.h"
+#include "help_viewer/core/help_texts_beams.h"
 #include "page_builders.h"
 
 #include "common/ui/look.h"
@@ -25,6 +28,22 @@ double ResultRow(HelpPage& page, const char* const (&texts)[4], int count, doubl
         bottom = qMax(bottom, Below(label, 0));
     }
     return bottom;
+}
+
+// The next page of the topic becomes current before the own page goes, so that HelpPageId and
+// the frame's caption name the next page afterwards.
+void ContinueTopic(HelpNavigation& navigation, std::int16_t next, std::int16_t own) {
+    navigation.showPage(next);
+    navigation.unloadPage(own);
+}
+
+ClickLabel* NextLink(HelpPage& page, const char* name, std::int16_t next, double left, double top) {
+    ClickLabel* link = page.link(name, Q(text::kNextLink), left, top, 1800, 285);
+    QObject::connect(link, &ClickLabel::clicked, &page,
+                     [&navigation = page.navigation(), next, own = page.number()] {
+                         ContinueTopic(navigation, next, own);
+                     });
+    return link;
 }
 
 } // namespace kovalt::manovi

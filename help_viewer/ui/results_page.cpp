@@ -1,7 +1,5 @@
 // The uniaxial beam, part 2 (Form14): the three result pages, shown by inactive pictures of their
 // page buttons and static mock-ups of their tables whose value places hold only dots.
-#include "click_label.h"
-#include "help_navigation.h"
 #include "help_page.h"
 #include "help_pictures.h"
 #include "page_builders.h"
@@ -102,11 +100,6 @@ double section2(HelpPage& page, double y) {
 
 } // namespace
 
-void Form14_Label26_Click(HelpNavigation& navigation) {
-    navigation.showPage(16);
-    navigation.unloadPage(14);
-}
-
 void BuildForm14(HelpPage& page) {
     using namespace text;
     page.counter("2/3");
@@ -123,9 +116,7 @@ void BuildForm14(HelpPage& page) {
     page.picture(resultButton(3, "Übersicht", "Maximalwerte"), "3 Übersicht Maximalwerte", 180, y + 60, 1440,
                  540);
     page.text(Q(kPage3Line), kTextLeft, y + 240, 3600, 0);
-    ClickLabel* next = page.link("Label26", Q(kNextLink), 5280, y + 240, 1800, 285);
-    QObject::connect(next, &ClickLabel::clicked, &page,
-                     [&navigation = page.navigation()] { Form14_Label26_Click(navigation); });
+    NextLink(page, "Label26", 16, 5280, y + 240);
     for (QFrame* box : {first, second, third})
         box->lower();
 }

@@ -1,7 +1,5 @@
 // The uniaxial beam, part 1 (Form9): what the program computes, its limits, the special menu items
 // and the placing of line loads.
-#include "click_label.h"
-#include "help_navigation.h"
 #include "help_page.h"
 #include "help_pictures.h"
 #include "page_builders.h"
@@ -14,11 +12,6 @@
 #include <QLabel>
 
 namespace kovalt::manovi {
-
-void Form9_Label9_Click(HelpNavigation& navigation) {
-    navigation.showPage(14);
-    navigation.unloadPage(9);
-}
 
 void BuildForm9(HelpPage& page) {
     using namespace text;
@@ -38,9 +31,7 @@ void BuildForm9(HelpPage& page) {
     }
     y = Below(page.text(Q(kLineLoadsHeading), 180, y + 60, 3000, 0), 30);
     page.picture(DrawLineLoadPlacing, "Last, ±q2, ±q1, d=0, d=1230", 360, y, 6330, 930);
-    ClickLabel* next = page.link("Label9", Q(kNextLink), 5160, 6420, 1800, 285);
-    QObject::connect(next, &ClickLabel::clicked, &page,
-                     [&navigation = page.navigation()] { Form9_Label9_Click(navigation); });
+    NextLink(page, "Label9", 14, 5160, 6420);
     area->lower();
 }
 
