@@ -66,7 +66,9 @@ std::string ResolvePath(const std::string& path) {
     return ResolveInFolder(path.substr(0, slash + 1), path.substr(slash + 1));
 }
 
-std::string AppFile(const std::string& name) { return ResolveInFolder(AppFolder(), name); }
+std::string AppFile(const std::string& name) {
+    return ResolveInFolder(AppFolder(), name);
+}
 
 bool FileExists(const std::string& path) {
     std::error_code ec;
@@ -77,6 +79,21 @@ bool DeleteFile(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
     return !fs::exists(path, ec);
+}
+
+bool DeleteEverySpelling(const std::string& folder, const std::string& name) {
+    const std::string dir = withSeparator(folder);
+    const std::string wanted = lowerAscii(name);
+    std::vector<std::string> matches;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (lowerAscii(entry) == wanted && !it->is_directory(ec)) matches.push_back(dir + entry);
+    }
+    bool gone = true;
+    for (const std::string& path : matches)
+        gone = DeleteFile(path) && gone;
+    return gone;
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
@@ -100,7 +117,8 @@ bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
     std::string data;
-    for (const auto& line : lines) data += line + "\r\n";
+    for (const auto& line : lines)
+        data += line + "\r\n";
     return writeAtomic(path, data);
 }
 

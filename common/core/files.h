@@ -23,6 +23,11 @@ bool FileExists(const std::string& path);
 /// Deletes a file; true when it is gone afterwards.
 bool DeleteFile(const std::string& path);
 
+/// Deletes every file of folder whose name equals name ignoring case ("r.tmp" and "R.TMP"), so
+/// that no stale spelling of a file can be read in its place (folders are left alone). True when
+/// every one of them is gone.
+bool DeleteEverySpelling(const std::string& folder, const std::string& name);
+
 /// Reads the lines of a text file; accepts CR LF and LF; false when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 

@@ -4,14 +4,34 @@
 namespace kovalt {
 namespace {
 
-size_t utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+bool continuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 } // namespace
+
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text)
+        if (!continuationByte(c)) ++count;
+    return count;
+}
+
+std::string CharactersOf(std::string_view text, int first, int count) {
+    std::string out;
+    int position = 0;
+    for (char c : text) {
+        if (!continuationByte(c)) ++position;
+        if (position >= first + count) break;
+        if (position >= first) out += c;
+    }
+    return out;
+}
+
+std::string LastCharacters(std::string_view text, int count) {
+    const auto length = static_cast<int>(CharacterCount(text));
+    return count >= length ? std::string(text) : CharactersOf(text, length - count + 1, count);
+}
 
 void RemoveSpaces(std::string& text) {
     std::string kept;
@@ -22,7 +42,7 @@ void RemoveSpaces(std::string& text) {
 }
 
 std::string RemoveChar(const std::string& text, const std::string& ch) {
-    if (ch.empty() || utf8Length(ch) != 1) return text;
+    if (ch.empty() || CharacterCount(ch) != 1) return text;
     std::string result;
     result.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

@@ -3,8 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kovalt {
+
+/// The number of characters (not bytes) of a UTF-8 text.
+size_t CharacterCount(std::string_view text);
+
+/// The characters of a UTF-8 text from position first (counted from 1), at most count of them;
+/// fewer or none where the text is shorter. Fixed-column tables are read with it.
+std::string CharactersOf(std::string_view text, int first, int count);
+
+/// The last count characters of a UTF-8 text; the whole text when it is shorter.
+std::string LastCharacters(std::string_view text, int count);
 
 /// The text without any blank (code 32); tabs and other characters stay.
 void RemoveSpaces(std::string& text);

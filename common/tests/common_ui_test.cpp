@@ -19,11 +19,12 @@ using namespace kovalt;
 
 class CommonUiTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rounderThroughTheLibrary_data();
     void rounderThroughTheLibrary();
     void rounderLeavesNanAndHugeValues();
     void missingLibraryIsReportedNotCrashed();
+    void rounderOfTheNamedLibrary();
     void numericEditFiltersTypedKeys();
     void numericEditFiltersPastedText();
     void typedLengthLimitLeavesProgramText();
@@ -87,6 +88,20 @@ void CommonUiTest::missingLibraryIsReportedNotCrashed() {
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(fake.messages[0].text.contains("librundal.so"));
     QCOMPARE(fake.messages[0].style, int(kMsgCritical));
+}
+
+void CommonUiTest::rounderOfTheNamedLibrary() {
+    TempProgramFolder folder;
+    folder.copyFromBuild({kWirbo}); // the unit converter's library alone
+    FakeServices fake;
+    double value = 2.675;
+    QVERIFY(Rounder(value, 2, nullptr, kWirbo));
+    QCOMPARE(value, 2.68);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(!Rounder(value, 1)); // librundal is not there
+    QCOMPARE(value, 2.68);
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.contains("librundal.so"));
 }
 
 void CommonUiTest::numericEditFiltersTypedKeys() {

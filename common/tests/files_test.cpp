@@ -3,9 +3,9 @@
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace kovalt {
 namespace {
@@ -38,6 +38,20 @@ TEST(FilesTest, AFailedWriteLeavesNothingBehind) {
     std::vector<std::string> lines;
     EXPECT_FALSE(ReadTextLines(folder.file("nicht-da.txt"), lines));
     EXPECT_TRUE(DeleteFile(folder.file("nicht-da.txt")));
+}
+
+TEST(FilesTest, DeletesEverySpellingOfAName) {
+    TempFolder folder;
+    for (const char* name : {"r.tmp", "R.TMP", "R.tmp", "rr.tmp"})
+        std::ofstream(folder.file(name)) << "x";
+    EXPECT_TRUE(DeleteEverySpelling(folder.path(), "r.Tmp"));
+    for (const char* name : {"r.tmp", "R.TMP", "R.tmp"})
+        EXPECT_FALSE(FileExists(folder.file(name))) << name;
+    EXPECT_TRUE(FileExists(folder.file("rr.tmp")));           // another name stays
+    EXPECT_TRUE(DeleteEverySpelling(folder.path(), "r.tmp")); // nothing there: nothing left
+    std::filesystem::create_directory(folder.file("SUB.TMP"));
+    EXPECT_TRUE(DeleteEverySpelling(folder.path(), "sub.tmp")); // a folder is no file: left alone
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("SUB.TMP")));
 }
 
 TEST(FilesTest, AppFolderEndsWithTheSeparator) {

@@ -10,6 +10,11 @@ int MsgBox(const QString& text, const QString& title, int style, QWidget* owner)
     return services().messageBox(owner, text, title, style);
 }
 
+int ShowNotice(const Notice& notice, QWidget* owner) {
+    return MsgBox(QString::fromStdString(notice.text), QString::fromStdString(notice.title), notice.style,
+                  owner);
+}
+
 void AskYesNo(const QString& title, const QString& prompt, QString& answer, QWidget* owner) {
     answer = MsgBox(prompt, title, kMsgAskYesNo, owner) == kAnswerYes ? "J" : "N";
 }
@@ -20,11 +25,14 @@ QString AskYesNo(const QString& title, const QString& prompt, QWidget* owner) {
     return answer;
 }
 
-void ShowFileAccessError(QWidget* owner) { MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, owner); }
+void ShowFileAccessError(QWidget* owner) {
+    MsgBox("Fehler: Datei-Zugriffsfehler !", "Error:", kMsgOk, owner);
+}
 
 bool ConfirmOverwrite(const QString& path, const QString& dialogTitle, QWidget* owner) {
     if (!QFileInfo::exists(path)) return true;
-    return AskYesNo(dialogTitle, QStringLiteral("Die Datei existiert bereits. Überschreiben ?"), owner) == "J";
+    return AskYesNo(dialogTitle, QStringLiteral("Die Datei existiert bereits. Überschreiben ?"), owner) ==
+           "J";
 }
 
 } // namespace kovalt

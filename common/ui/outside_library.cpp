@@ -33,9 +33,9 @@ void ReportMissingOutsideFunction(const QString& libraryFile, const QString& fun
            "Fehler", kMsgCritical, owner);
 }
 
-bool Rounder(double& value, int16_t digits, QWidget* owner) {
-    if (CallRounder(kRundal, value, digits)) return true;
-    ReportMissingOutsideFunction(kRundal, "rounder", owner);
+bool Rounder(double& value, int16_t digits, QWidget* owner, const QString& libraryFile) {
+    if (CallRounder(libraryFile, value, digits)) return true;
+    ReportMissingOutsideFunction(libraryFile, "rounder", owner);
     return false;
 }
 

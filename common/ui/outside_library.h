@@ -27,7 +27,9 @@ bool CallRounder(const QString& libraryFile, double& value, int16_t digits);
 void ReportMissingOutsideFunction(const QString& libraryFile, const QString& function,
                                   QWidget* owner = nullptr);
 
-/// rounder of librundal; on failure the message above is shown and false returned.
-bool Rounder(double& value, int16_t digits, QWidget* owner = nullptr);
+/// rounder of the named library (librundal unless told otherwise; the unit converter rounds with
+/// libwirbo): value rounded in place to digits places. On failure the message above is shown, value
+/// stays as it was and false is returned.
+bool Rounder(double& value, int16_t digits, QWidget* owner = nullptr, const QString& libraryFile = kRundal);
 
 } // namespace kovalt

@@ -2,6 +2,8 @@
 // of the program goes through here, so that tests can answer them (see common/testing).
 #pragma once
 
+#include "common/core/notice.h"
+
 #include <QString>
 #include <functional>
 
@@ -11,19 +13,6 @@ class QPagedPaintDevice;
 
 namespace kovalt {
 
-/// Message box style numbers: 0 OK without icon, 16 critical, 32 question, 48 exclamation,
-/// 64 information; plus 4 for Yes/No, 256 for the second button as default (292 = question).
-enum MessageStyle : int {
-    kMsgOk = 0,
-    kMsgYesNo = 4,
-    kMsgCritical = 16,
-    kMsgQuestion = 32,
-    kMsgExclamation = 48,
-    kMsgInformation = 64,
-    kMsgDefaultSecond = 256,
-    kMsgAskYesNo = kMsgYesNo + kMsgQuestion + kMsgDefaultSecond,
-};
-
 /// Answers of a message box.
 enum MessageAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
@@ -31,7 +20,7 @@ enum MessageAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAn
 using PagePainter = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     /// Shows a modal message box and returns the answer (kAnswerOk, kAnswerYes, ...).

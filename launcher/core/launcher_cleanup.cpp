@@ -1,6 +1,7 @@
 // Launcher clean-up.
 #include "launcher_cleanup.h"
 
+#include "common/core/app_folder.h"
 #include "common/core/files.h"
 
 #include <fstream>
@@ -8,13 +9,12 @@
 namespace kovalt {
 
 bool CleanUpOnLauncherExit() {
-    const std::string path = AppFile(kPrintScratchFile);
     {
         // Opening for append creates a missing file and leaves an existing one as it is.
-        std::ofstream file(path, std::ios::binary | std::ios::app);
+        std::ofstream file(AppFile(kPrintScratchFile), std::ios::binary | std::ios::app);
         if (!file) return false;
     }
-    return DeleteFile(path);
+    return DeleteEverySpelling(AppFolder(), kPrintScratchFile);
 }
 
 } // namespace kovalt

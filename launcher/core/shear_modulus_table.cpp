@@ -6,12 +6,6 @@
 #include "common/core/strings.h"
 
 namespace kovalt::torsion {
-namespace {
-bool continuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-} // namespace
-
 const std::array<std::string_view, kShearModulusRows>& ShearModulusTable() {
     static const std::array<std::string_view, kShearModulusRows> rows = {
         "Stahl                    - Allgemein       80 000",
@@ -43,24 +37,6 @@ const std::array<std::string_view, kShearModulusRows>& ShearModulusTable() {
         "Eiche,Buche                                 1 000",
     };
     return rows;
-}
-
-std::string CharactersOf(std::string_view text, int first, int count) {
-    std::string out;
-    int position = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!continuationByte(text[i])) ++position;
-        if (position >= first + count) break;
-        if (position >= first) out += text[i];
-    }
-    return out;
-}
-
-int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (char c : text)
-        if (!continuationByte(c)) ++count;
-    return count;
 }
 
 double ShearModulusOfRow(std::string_view row) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 namespace kovalt::torsion {
@@ -16,11 +15,5 @@ const std::array<std::string_view, kShearModulusRows>& ShearModulusTable();
 
 /// G [N/mm^2] of a row: its characters 42 to 49 (counted from 1) without blanks, read as a number.
 double ShearModulusOfRow(std::string_view row);
-
-/// The characters (not bytes) of a UTF-8 text from position first (counted from 1), at most count.
-std::string CharactersOf(std::string_view text, int first, int count);
-
-/// The number of characters of a UTF-8 text.
-int CharacterCount(std::string_view text);
 
 } // namespace kovalt::torsion

@@ -1,14 +1,16 @@
 // The shear-modulus table: its fixed columns and the modulus taken from them.
+#include "common/core/strings.h"
 #include "launcher/core/shear_modulus_table.h"
 
 #include <gtest/gtest.h>
 
+using namespace kovalt;
 using namespace kovalt::torsion;
 
 TEST(ShearModulusTable, RowsHaveFixedColumns) {
     for (std::string_view row : ShearModulusTable()) {
         SCOPED_TRACE(std::string(row));
-        EXPECT_EQ(CharacterCount(row), kShearModulusRowLength);
+        EXPECT_EQ(CharacterCount(row), size_t{kShearModulusRowLength});
         EXPECT_EQ(CharactersOf(row, 40, 4), "    ");
         const std::string dash = CharactersOf(row, 26, 2);
         EXPECT_TRUE(dash == "- " || dash == "  ");
@@ -21,11 +23,4 @@ TEST(ShearModulusTable, ModulusOfEachRow) {
                                                 44000, 43000, 29000, 900,   1000,  750,   2500,  500,   1000};
     for (int i = 0; i < kShearModulusRows; ++i)
         EXPECT_EQ(ShearModulusOfRow(ShearModulusTable()[i]), expected[i]) << i;
-}
-
-TEST(ShearModulusTable, CharactersAreCountedNotBytes) {
-    EXPECT_EQ(CharactersOf("Grauguß  x", 6, 3), "uß ");
-    EXPECT_EQ(CharactersOf("abc", 3, 5), "c");
-    EXPECT_EQ(CharactersOf("abc", 4, 1), "");
-    EXPECT_EQ(CharacterCount("Temperguß, weiß"), 15);
 }

@@ -2,36 +2,21 @@
 // shear-modulus row. A pick list: it closes as soon as another window of the program is active.
 #pragma once
 
-#include <QWidget>
-
-class QListWidget;
-class QPushButton;
-class QWindow;
+#include "common/ui/pick_list.h"
 
 namespace kovalt {
 
 class NumericEdit;
 
-class Form7 : public QWidget {
+class Form7 : public PickList {
     Q_OBJECT
   public:
     /// owner: the torsion window, active again after a choice; target: its row "Schubmodul G".
     Form7(QWidget* owner, NumericEdit* target);
 
-    QListWidget* Liste1 = nullptr;
-    QPushButton* Befehl2 = nullptr;
-
-    void Form_Activate();
-    void FillShearModulusList();
-    void Liste1_Click();
-    void Befehl2_Click();
-
   private:
-    void connectHandlers();
-    void Form_Deactivate(QWindow* nowActive);
-    void leave();
+    void takeModulus(int row);
 
-    QWidget* owner_;
     NumericEdit* target_;
 };
 

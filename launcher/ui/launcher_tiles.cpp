@@ -1,7 +1,7 @@
 // Launcher tiles: a sketch of what the program computes above its name; the two small tiles
 // carry a sign beside their word.
 #include "launcher_tiles.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 // Case pictures: a small sign above the case's name.
 #include "torsion_case_pictures.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QPainterPath>
 

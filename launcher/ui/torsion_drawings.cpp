@@ -1,6 +1,6 @@
 // The five case drawings: drive shaft, angle of twist, rectangular, solid and hollow shaft.
 #include "torsion_drawings.h"
-#include "sketch.h"
+#include "common/ui/sketch.h"
 
 #include <QPainterPath>
 #include <array>
