@@ -20,8 +20,8 @@ double loadedBeam(QPainter& p, const QRectF& area) {
     Beam(p, left, right, y);
     Support(p, left + 6, y, "A");
     Support(p, right - 6, y, "B");
-    Letter(p, QPointF(x2 - 2, y - area.height() * 0.26), "q2", Qt::AlignRight | Qt::AlignVCenter, kLoad);
-    Letter(p, QPointF(x1 + 2, y - area.height() * 0.18), "q1", Qt::AlignLeft | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(x2 - 2, y - area.height() * 0.26), "q2", Qt::AlignRight | Qt::AlignVCenter, kLineLoad);
+    Letter(p, QPointF(x1 + 2, y - area.height() * 0.18), "q1", Qt::AlignLeft | Qt::AlignVCenter, kLineLoad);
     MarkPoint(p, QPointF(x1, y - 2));
     Dimension(p, x2, x1, y - area.height() * 0.28 - 6, "ql");
     Dimension(p, x1, right - 6, y + 27, "");
@@ -82,16 +82,16 @@ QImage DrawLineLoadPlacing(QSize size) {
     Beam(p, 8, half - 10, y);
     Support(p, 14, y, "A");
     Support(p, half - 22, y, "B");
-    p.setPen(QPen(kLoad, 1));
+    p.setPen(QPen(kLineLoad, 1));
     p.setBrush(kLoadFill);
     p.drawRect(QRectF(30, y - 24, 46, 20));
-    Letter(p, QPointF(53, y - 14), "Last", Qt::AlignCenter, kLoad);
-    Letter(p, QPointF(28, y - 24), "±q2", Qt::AlignRight | Qt::AlignVCenter, kLoad);
-    Letter(p, QPointF(78, y - 24), "±q1", Qt::AlignLeft | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(53, y - 14), "Last", Qt::AlignCenter, kLineLoad);
+    Letter(p, QPointF(28, y - 24), "±q2", Qt::AlignRight | Qt::AlignVCenter, kLineLoad);
+    Letter(p, QPointF(78, y - 24), "±q1", Qt::AlignLeft | Qt::AlignVCenter, kLineLoad);
     MarkPoint(p, QPointF(76, y - 4));
     LineLoad(p, half - 70, half - 10, y - 2, 12, 20);
     MarkPoint(p, QPointF(half - 10, y - 2));
-    Letter(p, QPointF(half - 12, y - 26), "q1", Qt::AlignRight | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(half - 12, y - 26), "q1", Qt::AlignRight | Qt::AlignVCenter, kLineLoad);
     Letter(p, QPointF(half - 9, y + 4), "d=0", Qt::AlignLeft | Qt::AlignTop, kMark);
     // Right: a triangular load near A whose q1 end lies 1230 from the right end.
     const double left = half + 10, right = size.width() - 8, x1 = left + (right - left) * 0.35;
@@ -100,7 +100,7 @@ QImage DrawLineLoadPlacing(QSize size) {
     Support(p, right - 6, y, "B");
     LineLoad(p, left + 8, x1, y - 2, 22, 0);
     MarkPoint(p, QPointF(x1, y - 2));
-    Letter(p, QPointF(x1 + 3, y - 8), "q1", Qt::AlignLeft | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(x1 + 3, y - 8), "q1", Qt::AlignLeft | Qt::AlignVCenter, kLineLoad);
     Dimension(p, x1, right, h - 6, "d=1230");
     return sketch.finish();
 }
@@ -137,7 +137,7 @@ QImage DrawTriangleExample(QSize size) {
     QPainter& p = sketch.painter();
     const double w = size.width(), h = size.height(), y = h * 0.55, xa = 16, xb = w - 16;
     LineLoad(p, xa, xb, y - 2, 0, h * 0.38);
-    Letter(p, QPointF(xb + 2, y - h * 0.4), "q", Qt::AlignLeft | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(xb + 2, y - h * 0.4), "q", Qt::AlignLeft | Qt::AlignVCenter, kLineLoad);
     Beam(p, xa - 6, xb + 6, y);
     Support(p, xa, y, "A");
     Support(p, xb, y, "B");

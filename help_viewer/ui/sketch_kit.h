@@ -1,6 +1,8 @@
-// The drawing style of the help pictures: one pen, one lettering and the few shapes that the
-// sketches of beams, loads and sections are made of. Coordinates are pixels of the picture.
+// The help pictures drawn with the suite's drawing kit (common/ui/sketch.h): its colours, lettering
+// and shapes, taken at the coordinates in fractions of a pixel that the help sketches compute.
 #pragma once
+
+#include "common/ui/sketch.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,21 +13,22 @@
 namespace kovalt::manovi::sketch {
 
 inline const QColor kInk(0, 0, 0);
-inline const QColor kLoad(0, 0, 192);     ///< forces and line loads
-inline const QColor kMeasure(96, 96, 96); ///< dimension lines
-inline const QColor kMark(255, 0, 0);     ///< what a sketch points out
-inline const QColor kLoadFill(200, 210, 255);
+inline const QColor kLoad = kovalt::Sketch::loadColour();         ///< forces and moments
+inline const QColor kMeasure = kovalt::Sketch::dimensionColour(); ///< dimension lines
+inline const QColor kMark(255, 0, 0);                             ///< what a sketch points out
+inline const QColor kLineLoad(0, 0, 128);                         ///< line loads, as in the beam sketches
+inline const QColor kLoadFill(215, 220, 245);
 
-/// A white picture of the given size with a painter set up in the sketch style.
+/// A picture of the given size drawn with the suite's kit.
 class Sketch {
   public:
     explicit Sketch(QSize size, QColor ground = Qt::white);
-    QPainter& painter() { return painter_; }
+    QPainter& painter() { return kit_.painter(); }
     QImage finish();
 
   private:
     QImage image_;
-    QPainter painter_;
+    kovalt::Sketch kit_;
 };
 
 /// The lettering of the sketches at the given size [pt].
