@@ -1,7 +1,7 @@
 // manovi: the help viewer of the suite. It runs as one copy at a time.
 #include "help_viewer/ui/mdi_form1.h"
 
-#include "common/ui/look.h"
+#include "common/ui/program_setup.h"
 #include "common/ui/single_copy.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A second start leaves the running copy alone and ends before it shows anything.
     if (kovalt::AnotherCopyIsRunning(QStringLiteral("manovi"))) return 0;
-    QApplication::setFont(kovalt::DefaultFont());
+    kovalt::SetUpProgram(app);
     kovalt::manovi::MDIForm1 frame;
     frame.show();
     return QApplication::exec();

@@ -2,9 +2,12 @@
 #include "files.h"
 #include "app_folder.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -24,24 +27,50 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
-bool writeAtomic(const std::string& path, const std::string& data) {
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
+// The file the name stands for: a symbolic link is followed to its target, so that replacing
+// the file keeps the link and changes what it points to.
+std::string replacedFile(const std::string& path) {
     std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes into a temporary file beside the target, flushes it to disk and renames it over the
+// target: readers see the old file or the whole new one. An existing file keeps its permissions.
+bool writeAtomic(const std::string& path, const std::string& data) {
+    const std::string target = replacedFile(path);
+    const std::string tmp = target + ".tmp" + std::to_string(::getpid());
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, data);
+    if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok) ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
         return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = fs::path(target).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

@@ -37,6 +37,8 @@ void RecentFolders(int16_t mode, std::string& text) {
     if (mode >= 0 && mode <= 2) {
         text = lines[static_cast<size_t>(mode)];
     } else if (mode >= 3 && mode <= 5) {
+        // A line break would shift every following line: such a folder is not remembered.
+        if (text.find_first_of("\r\n") != std::string::npos) return;
         lines[static_cast<size_t>(mode - 3)] = text;
         WriteTextLinesAtomic(path, lines);
     }

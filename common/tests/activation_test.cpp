@@ -1,16 +1,17 @@
 // Activation as the windows see it: first show, and a switch from another window of the program.
 #include "common/ui/activation.h"
 
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 using namespace kovalt;
 
 class ActivationTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstShowAndSwitchBetweenWindows();
     void firstShowCountsWithoutTheWindowManager();
+    void aListDeletedBeforeItsCallerStillCounts();
 };
 
 void ActivationTest::firstShowAndSwitchBetweenWindows() {
@@ -61,6 +62,27 @@ void ActivationTest::firstShowCountsWithoutTheWindowManager() {
     QCoreApplication::sendEvent(&window, &hide);
     QCoreApplication::sendEvent(&window, &show);
     QCOMPARE(activations, 2);
+}
+
+// A pick list closes itself (and is deleted) before the window that opened it becomes active again:
+// that is still a switch from another window of the program.
+void ActivationTest::aListDeletedBeforeItsCallerStillCounts() {
+    QWidget main;
+    int mainActivations = 0;
+    new ActivationWatcher(&main, [&] { ++mainActivations; });
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const int before = mainActivations;
+    auto* list = new QWidget;
+    new ActivationWatcher(list, [] {});
+    list->show();
+    list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    delete list;
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(mainActivations, before + 1);
 }
 
 QTEST_MAIN(ActivationTest)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QtTest>
+#include <QInputMethodEvent>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,8 @@ class CommonUiTest : public QObject {
     void rounderOfTheNamedLibrary();
     void numericEditFiltersTypedKeys();
     void numericEditFiltersPastedText();
+    void numericEditFiltersEveryWayOfTyping_data();
+    void numericEditFiltersEveryWayOfTyping();
     void typedLengthLimitLeavesProgramText();
     void saveDialogConventions();
     void openDialogConventions();
@@ -50,6 +53,12 @@ void CommonUiTest::rounderThroughTheLibrary_data() {
         QTest::newRow(l + ": negative places count as 0") << lib << 2.5 << -3 << 3.0;
         QTest::newRow(l + ": 95.4929658551372 at 4") << lib << 95.4929658551372 << 4 << 95.493;
         QTest::newRow(l + ": 1/3 at 6") << lib << 1.0 / 3.0 << 6 << 0.333333;
+        QTest::newRow(l + ": a tie with 15 integer digits away from zero")
+            << lib << 123456789012344.5 << 0 << 123456789012345.0;
+        QTest::newRow(l + ": the same below zero") << lib << -123456789012344.5 << 0 << -123456789012345.0;
+        QTest::newRow(l + ": a tie with 14 integer digits") << lib << 12345678901234.25 << 1 << 12345678901234.3;
+        QTest::newRow(l + ": just below a tie in the 16th digit stays down")
+            << lib << 12345678901234.45 << 0 << 12345678901234.0;
     }
 }
 
@@ -61,7 +70,8 @@ void CommonUiTest::rounderThroughTheLibrary() {
     TempProgramFolder folder;
     folder.copyFromBuild({kRundal, kWirbo});
     QVERIFY(CallRounder(library, value, static_cast<int16_t>(digits)));
-    QCOMPARE(value, expected);
+    // Exactly: QCOMPARE of doubles would let a wrong last digit of a large value pass.
+    QCOMPARE(QString::number(value, 'g', 17), QString::number(expected, 'g', 17));
 }
 
 void CommonUiTest::rounderLeavesNanAndHugeValues() {
@@ -125,6 +135,36 @@ void CommonUiTest::numericEditFiltersPastedText() {
     edit.clear();
     edit.pasteFiltered();
     QCOMPARE(edit.text(), QString("12.5"));
+}
+
+void CommonUiTest::numericEditFiltersEveryWayOfTyping_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters with Alt") << "alt" << "abc" << "1";
+    QTest::newRow("digits with Alt still count") << "alt" << "2,5" << "12.";
+    QTest::newRow("AltGr-like modifiers") << "altgr" << "@e3" << "13";
+    QTest::newRow("a dead key or compose commit") << "commit" << "é" << "1";
+    QTest::newRow("a commit of digits and letters") << "commit" << "2a,7" << "12.";
+}
+
+void CommonUiTest::numericEditFiltersEveryWayOfTyping() {
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    NumericEdit edit;
+    edit.setTypedLengthLimit(3);
+    QTest::keyClicks(&edit, "1");
+    if (way == "commit") {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&edit, &commit);
+    } else {
+        const Qt::KeyboardModifiers mods =
+            way == "alt" ? Qt::AltModifier : Qt::KeyboardModifiers(Qt::GroupSwitchModifier | Qt::AltModifier | Qt::ControlModifier);
+        for (QChar c : text) QTest::keyClick(&edit, c.toLatin1(), mods);
+    }
+    QCOMPARE(edit.text(), expected);
 }
 
 void CommonUiTest::typedLengthLimitLeavesProgramText() {

@@ -54,6 +54,39 @@ TEST(FilesTest, DeletesEverySpellingOfAName) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("SUB.TMP")));
 }
 
+TEST(FilesTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const std::string plain = folder.file("eigen.txt");
+    ASSERT_TRUE(WriteTextLinesAtomic(plain, {"alt"}));
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    ASSERT_TRUE(WriteTextLinesAtomic(plain, {"neu"}));
+    EXPECT_EQ(fs::status(plain).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+
+    fs::create_directory(folder.file("daten"));
+    const std::string target = folder.file("daten/ziel.cal");
+    ASSERT_TRUE(WriteBytesAtomic(target, {1, 2}));
+    const std::string link = folder.file("verweis.cal");
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(WriteBytesAtomic(link, {3, 4, 5}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytes(target, bytes));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{3, 4, 5}));
+    // Nothing of the temporary files stays behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("daten")), fs::directory_iterator()), 1);
+}
+
+TEST(FilesTest, AWriteBelowARegularFileFailsAlsoForRoot) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteTextLinesAtomic(folder.file("datei"), {"x"}));
+    EXPECT_FALSE(WriteTextLinesAtomic(folder.file("datei/a.txt"), {"y"}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(folder.file("datei"), lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"x"}));
+}
+
 TEST(FilesTest, AppFolderEndsWithTheSeparator) {
     OverrideAppFolder("");
     EXPECT_EQ(AppFolder().back(), '/');

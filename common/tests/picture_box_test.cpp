@@ -9,7 +9,7 @@ using namespace kovalt;
 
 class PictureBoxTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void drawsInUserUnits();
     void twipScaleOfTheBeamPictures();
     void xorPenTwiceRestoresThePicture();
@@ -30,8 +30,8 @@ void PictureBoxTest::drawsInUserUnits() {
     const QImage& img = box.image();
     QCOMPARE(img.pixelColor(10, 10), QBColor(12));
     QCOMPARE(img.pixelColor(190, 10), QBColor(12));
-    QCOMPARE(img.pixelColor(20, 45), QBColor(1));  // left edge of the box
-    QCOMPARE(img.pixelColor(35, 60), QBColor(1));  // bottom edge
+    QCOMPARE(img.pixelColor(20, 45), QBColor(1));        // left edge of the box
+    QCOMPARE(img.pixelColor(35, 60), QBColor(1));        // bottom edge
     QCOMPARE(img.pixelColor(35, 45), QColor(Qt::white)); // inside stays empty
     QCOMPARE(img.pixelColor(100, 80), QBColor(2));
     QCOMPARE(box.toUser(QPointF(100, 80)), QPointF(10, 8));
@@ -77,8 +77,20 @@ void PictureBoxTest::savedBmpMatchesWhatWasDrawn() {
     QCOMPARE(loaded.size(), QSize(90, 60));
     QCOMPARE(loaded.convertToFormat(QImage::Format_RGB32), box.image());
     QCOMPARE(loaded.pixelColor(5, 30), QColor(Qt::black));
-    QCOMPARE(loaded.pixelColor(45, 10), QBColor(12)); // top of the upper half arc
+    QCOMPARE(loaded.pixelColor(45, 10), QBColor(12));       // top of the upper half arc
     QCOMPARE(loaded.pixelColor(45, 50), QColor(Qt::white)); // the lower half is not drawn
+
+    // A second picture replaces the file whole: a reader that opened the first keeps all of it,
+    // and nothing of the writing stays beside it.
+    QFile reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    const QByteArray first = reader.peek(1 << 20);
+    box.resize(30, 20);
+    box.cls();
+    QVERIFY(box.saveBmp(path));
+    QCOMPARE(reader.readAll(), first);
+    QCOMPARE(QImage(path).size(), QSize(30, 20));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"temp1.bmp"});
 }
 
 void PictureBoxTest::printTextAdvancesTheCurrentPosition() {
@@ -95,7 +107,8 @@ void PictureBoxTest::printTextAdvancesTheCurrentPosition() {
     QVERIFY(box.currentY() > 10);
     bool inked = false;
     for (int x = 10; x < 30 && !inked; ++x)
-        for (int y = 10; y < 25 && !inked; ++y) inked = box.image().pixelColor(x, y) == QBColor(1);
+        for (int y = 10; y < 25 && !inked; ++y)
+            inked = box.image().pixelColor(x, y) == QBColor(1);
     QVERIFY(inked);
 }
 

@@ -31,6 +31,14 @@ TEST_F(RecentFoldersTest, MissingFileIsMadeWithTheProgramFolderThreeTimes) {
     EXPECT_EQ(readRaw(), f + "\r\n" + f + "\r\n" + f + "\r\n");
 }
 
+TEST_F(RecentFoldersTest, AFolderWithALineBreakIsNotStored) {
+    writeRaw("/a/\r\n/b/\r\n/c/\r\n");
+    for (std::string text : {"/x\ny/", "/x\ry/", "\n"}) {
+        RecentFolders(4, text);
+        EXPECT_EQ(readRaw(), "/a/\r\n/b/\r\n/c/\r\n") << text;
+    }
+}
+
 TEST_F(RecentFoldersTest, EachModeReadsAndStoresItsOwnLine) {
     writeRaw("/a/\r\n/b/\r\n/c/\r\n");
     for (int16_t mode : {0, 1, 2}) {

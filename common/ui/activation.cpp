@@ -12,14 +12,26 @@ QPointer<QWidget>& lastActive() {
     static QPointer<QWidget> window;
     return window;
 }
+// Which watched window was active last, by a number of its own: a list that is closed and deleted
+// before its caller is activated again still counts as another window of the program.
+quint64& lastActiveId() {
+    static quint64 id = 0;
+    return id;
+}
+quint64 nextId() {
+    static quint64 counter = 0;
+    return ++counter;
+}
 } // namespace
 
 ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> onActivate)
-    : QObject(window), window_(window), onActivate_(std::move(onActivate)) {
+    : QObject(window), window_(window), onActivate_(std::move(onActivate)), id_(nextId()) {
     window->installEventFilter(this);
 }
 
-QWidget* ActivationWatcher::lastActiveWindow() { return lastActive(); }
+QWidget* ActivationWatcher::lastActiveWindow() {
+    return lastActive();
+}
 
 bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
@@ -33,14 +45,16 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
         if (!event->spontaneous() && !shownSinceHide_) {
             shownSinceHide_ = true;
             lastActive() = window_;
+            lastActiveId() = id_;
             if (onActivate_) onActivate_();
         }
         break;
     case QEvent::WindowActivate: {
-        const bool fromOtherWindow = lastActive() && lastActive() != window_;
+        const bool fromOtherWindow = lastActiveId() != 0 && lastActiveId() != id_;
         const bool firstSinceShown = !shownSinceHide_;
         shownSinceHide_ = true;
         lastActive() = window_;
+        lastActiveId() = id_;
         if ((firstSinceShown || fromOtherWindow) && onActivate_) onActivate_();
         break;
     }

@@ -13,20 +13,21 @@ namespace kovalt {
 
 class ActivationWatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     /// Watches window; onActivate runs as described above.
     ActivationWatcher(QWidget* window, std::function<void()> onActivate);
 
     /// The window of this program that was active last (message boxes and dialogs do not count).
     static QWidget* lastActiveWindow();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* window_;
     std::function<void()> onActivate_;
     bool shownSinceHide_ = false;
+    quint64 id_;
 };
 
 /// A got-focus event that a handler should take: not focus coming back because the window was

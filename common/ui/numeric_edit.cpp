@@ -7,13 +7,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
 namespace kovalt {
 
-NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) { setFont(DefaultFont()); }
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
+    setFont(DefaultFont());
+}
 
 void NumericEdit::insertFiltered(const QString& text) {
     QString kept = numeric_ ? QString::fromStdString(FilterNumericText(text.toStdString())) : text;
@@ -39,11 +42,27 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
     const bool printable = typed.size() == 1 && typed[0].isPrint();
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isEnter) return; // Enter never puts anything into a box; the window's key handler acts on it.
-    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // Text typed with Alt, AltGr or any other modifier goes through the filter too; only the
+    // shortcuts with Ctrl (copy, undo, select all, ...) are left to the line edit, which types
+    // nothing for them.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shortcut = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (printable && !shortcut) {
         insertFiltered(typed);
         return;
     }
+    if (!typed.isEmpty() && !shortcut && typed[0].isPrint()) {
+        insertFiltered(typed); // several characters at once (a composed key)
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void NumericEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Dead keys and compose sequences arrive as a commit of the input method: filtered like typed
+    // keys; a pending composition is not shown.
+    if (!isReadOnly() && !event->commitString().isEmpty()) insertFiltered(event->commitString());
+    event->accept();
 }
 
 void NumericEdit::keyReleaseEvent(QKeyEvent* event) {

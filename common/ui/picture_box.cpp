@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace kovalt {
 
@@ -46,22 +47,32 @@ void PictureBox::setScalePixels() {
 
 double PictureBox::pixelsPerUnitX() const {
     switch (scaleKind_) {
-    case ScaleKind::Twips: return unitA_ / kTwipsPerPixel;
-    case ScaleKind::Units: return innerSize().width() / unitA_;
-    default: return 1.0;
+    case ScaleKind::Twips:
+        return unitA_ / kTwipsPerPixel;
+    case ScaleKind::Units:
+        return innerSize().width() / unitA_;
+    default:
+        return 1.0;
     }
 }
 
 double PictureBox::pixelsPerUnitY() const {
     switch (scaleKind_) {
-    case ScaleKind::Twips: return unitB_ / kTwipsPerPixel;
-    case ScaleKind::Units: return innerSize().height() / unitB_;
-    default: return 1.0;
+    case ScaleKind::Twips:
+        return unitB_ / kTwipsPerPixel;
+    case ScaleKind::Units:
+        return innerSize().height() / unitB_;
+    default:
+        return 1.0;
     }
 }
 
-double PictureBox::scaleWidth() const { return innerSize().width() / pixelsPerUnitX(); }
-double PictureBox::scaleHeight() const { return innerSize().height() / pixelsPerUnitY(); }
+double PictureBox::scaleWidth() const {
+    return innerSize().width() / pixelsPerUnitX();
+}
+double PictureBox::scaleHeight() const {
+    return innerSize().height() / pixelsPerUnitY();
+}
 
 QPointF PictureBox::toPixel(double x, double y) const {
     return QPointF((x - left_) * pixelsPerUnitX(), (y - top_) * pixelsPerUnitY());
@@ -98,7 +109,17 @@ void PictureBox::paintPicture(const QImage& picture, double x, double y) {
     update();
 }
 
-bool PictureBox::saveBmp(const QString& path) const { return image().save(path, "BMP"); }
+bool PictureBox::saveBmp(const QString& path) const {
+    // Written beside the target and renamed over it, so that a report program started a moment
+    // earlier never reads a half-written picture.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!image().save(&file, "BMP")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -122,7 +143,9 @@ const QImage& PictureBox::image() const {
     return image_;
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { syncImageSize(); }
+void PictureBox::resizeEvent(QResizeEvent*) {
+    syncImageSize();
+}
 
 void PictureBox::syncImageSize() const {
     if (image_.size() == innerSize()) return;

@@ -15,10 +15,11 @@
 namespace kovalt {
 namespace {
 
-// Tests set KOVALT_FORBID_DIALOGS: a real modal dialog there would hang the run, so it is a fault.
+// Tests set KOVALT_FORBID_DIALOGS: a real modal dialog there would hang the run, and a real
+// program start or print would act outside the test, so each is a fault.
 void refuseInTests(const char* what, const QString& detail) {
     if (qEnvironmentVariableIsSet("KOVALT_FORBID_DIALOGS"))
-        qFatal("A real %s would open in a test: %s", what, qPrintable(detail));
+        qFatal("A real %s is not allowed inside a test: %s", what, qPrintable(detail));
 }
 
 QMessageBox::Icon iconOf(int style) {
@@ -67,6 +68,7 @@ QString RealServices::openFileName(QWidget* owner, const QString& title, const Q
 }
 
 bool RealServices::startProgram(const QString& path, const QString& workingFolder) {
+    refuseInTests("program start", path);
     return QProcess::startDetached(path, {}, workingFolder);
 }
 
@@ -90,6 +92,8 @@ bool PrintPageToPrinterOrPdf(const QString& jobName, const PagePainter& paint) {
 }
 
 bool RealServices::printPage(const QString& jobName, const PagePainter& paint) {
+    // Into the PDF of KOVALT_PRINT_TO is fine in a test; a real printer is not.
+    if (qEnvironmentVariableIsEmpty("KOVALT_PRINT_TO")) refuseInTests("print", jobName);
     return PrintPageToPrinterOrPdf(jobName, paint);
 }
 

@@ -129,7 +129,7 @@ const char* RefusalText(Refusal refusal) {
     case Refusal::Mechanism:
         return "no clamp and fewer than two distinct supports";
     case Refusal::IllConditioned:
-        return "the solution fails its equilibrium check";
+        return "the solution fails its own check, or rounding would change its shown digits";
     }
     return "unknown";
 }

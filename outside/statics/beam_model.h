@@ -39,7 +39,7 @@ enum class Refusal {
     NegativeStiffness, ///< E·I below 0
     OutsideBeam,       ///< a support or load lies outside 0 <= d <= L
     Mechanism,         ///< no clamp and fewer than two distinct supports
-    IllConditioned,    ///< the solution fails its own equilibrium check (supports nearly coincident)
+    IllConditioned,    ///< fails its own check, or rounding moves shown digits (supports nearly coincident)
 };
 
 /// A short description of the refusal, for logs and tests.

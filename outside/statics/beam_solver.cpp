@@ -4,6 +4,7 @@
 // loads enter through their exact polynomial terms, segment by segment.
 #include "beam_layout.h"
 #include "beam_solution.h"
+#include "solution_accuracy.h"
 
 #include <Eigen/Dense>
 
@@ -80,9 +81,10 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
     }
 }
 
-/// The unknowns from the bearing conditions; false when the system has no unique solution.
+/// The unknowns from the bearing conditions; false when the system has no unique solution or one
+/// that rounding would change in the shown digits.
 bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDeflection,
-                   const SectionState& loadEnd, Eigen::VectorXd& x) {
+                   const SectionState& loadEnd, double stiffness, Eigen::VectorXd& x) {
     const auto n = static_cast<Eigen::Index>(4 + layout.bearings.size());
     Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
     Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
@@ -102,7 +104,11 @@ bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDefl
     // The end conditions at s = 0 hold exactly, not only to rounding.
     x(layout.leftClamped ? 0 : 2) = 0;
     x(layout.leftClamped ? 1 : 3) = 0;
-    return x.allFinite();
+    if (!x.allFinite()) return false;
+    double forceScale = layout.loadScale;
+    for (Eigen::Index j = 2; j < x.size(); ++j)
+        forceScale += std::fabs(x(j));
+    return ShownDigitsHold(layout, a, b, x, forceScale, stiffness);
 }
 
 bool conditionsHold(const BeamLayout& layout, const std::vector<Segment>& segments, const SectionState& end,
@@ -145,7 +151,7 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     Eigen::VectorXd x;
     std::vector<double> loadDeflection;
     const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &loadDeflection});
-    if (!solveUnknowns(layout, loadDeflection, loadEnd, x)) {
+    if (!solveUnknowns(layout, loadDeflection, loadEnd, beam.stiffness, x)) {
         out.refusal_ = Refusal::IllConditioned;
         return out;
     }

@@ -39,8 +39,15 @@ std::vector<BearingRow> bearingRows(const ZelkonInput& input, const BeamSolution
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return supports[a] > supports[b]; });
+    // A simple support at a free end carries no moment: exactly 0, not the rounding noise of the
+    // integration along the beam (which shows at large magnitudes).
+    auto moment = [&](double d) {
+        const bool freeEnd =
+            (d <= 0 && !input.beam.rightClamped) || (d >= s.length() && !input.beam.leftClamped);
+        return freeEnd ? 0.0 : s.moment(d);
+    };
     for (size_t i : order)
-        rows.push_back({s.moment(supports[i]), s.supportForces()[i], supports[i]});
+        rows.push_back({moment(supports[i]), s.supportForces()[i], supports[i]});
     if (input.beam.rightClamped) rows.push_back({s.rightClampMoment(), s.rightClampForce(), 0.0});
     return rows;
 }

@@ -90,6 +90,17 @@ TEST_F(ZelkonCalcs, ResultLinesFitTheCaptions) {
     EXPECT_DOUBLE_EQ(Val(lines[kLargestDeflectionLine]), RoundDecimal(P * L * L * L / (48 * EI), kDigits));
 }
 
+TEST_F(ZelkonCalcs, SimpleSupportsAtTheEndsCarryExactlyNoMomentAtAnyMagnitude) {
+    for (double force : {1e4, 1e20, 1e25}) {
+        BeamDataRecord r = centralLoad();
+        r.pointLoads[0] = force, r.pointLoads[1] = 1000; // off centre: the integration leaves noise
+        ASSERT_TRUE(calculate(r));
+        const auto lines = resultLines();
+        EXPECT_EQ(lines[BearingMomentLine(0)], " 0") << force;
+        EXPECT_EQ(lines[BearingMomentLine(1)], " 0") << force;
+    }
+}
+
 TEST_F(ZelkonCalcs, FileEndsEveryLineWithCrLfAndLeavesTheBeamDataFile) {
     ASSERT_TRUE(calculate(centralLoad()));
     std::vector<uint8_t> bytes;
@@ -178,7 +189,9 @@ struct SpoiledBeam {
     std::function<void(BeamDataRecord&)> spoil;
 };
 
-void PrintTo(const SpoiledBeam& beam, std::ostream* os) { *os << beam.name; }
+void PrintTo(const SpoiledBeam& beam, std::ostream* os) {
+    *os << beam.name;
+}
 
 class ZelkonRefusals : public ZelkonCalcs, public ::testing::WithParamInterface<SpoiledBeam> {};
 
@@ -196,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiledBeam{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
         SpoiledBeam{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
         SpoiledBeam{"NotANumberInALoad",
-                [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
+                    [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
         SpoiledBeam{"InfiniteLength", [](BeamDataRecord& r) { r.length = HUGE_VAL; }},
         SpoiledBeam{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
         SpoiledBeam{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
         SpoiledBeam{"DeflectionsBeyondTheRangeOfNumbers",
-                [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
+                    [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
         SpoiledBeam{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
