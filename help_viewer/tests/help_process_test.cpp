@@ -38,6 +38,15 @@ bool EndCopy(qint64 pid) {
     return QTest::qWaitFor([pid] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, kWaitMs);
 }
 
+// Program starts go out for real (into the test's own program folder); every message box stays a
+// recorded one, so that a failing start shows up as a message instead of a dialog.
+struct RealProgramStarts : FakeServices {
+    bool startProgram(const QString& path, const QString& workingFolder) override {
+        FakeServices::startProgram(path, workingFolder);
+        return QProcess::startDetached(path, {}, workingFolder);
+    }
+};
+
 } // namespace
 
 class HelpProcessTest : public QObject {
@@ -96,6 +105,7 @@ void HelpProcessTest::helpButtonsOfTheSuiteStartTheViewer_data() {
 // The real program start: the viewer runs from the program folder and the caller stays.
 void HelpProcessTest::helpButtonsOfTheSuiteStartTheViewer() {
     QFETCH(bool, fromTorsionWindow);
+    RealProgramStarts starts;
     Form5 launcher;
     launcher.show();
     PictureBox* button = launcher.Picture7;
@@ -107,6 +117,8 @@ void HelpProcessTest::helpButtonsOfTheSuiteStartTheViewer() {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     const qint64 viewer = WaitForLockHolder(*folder_);
     QVERIFY(viewer != 0);
+    QCOMPARE(starts.started, QStringList{folder_->file("manovi")});
+    QVERIFY(starts.messages.isEmpty());
     QVERIFY(button->window()->isVisible());
     QVERIFY(EndCopy(viewer));
 }
