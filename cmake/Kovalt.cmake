@@ -1,4 +1,17 @@
 # Helpers shared by the folders' CMakeLists.
+#
+# A program folder is built with one call (see kovalt_add_program below):
+#
+#   kovalt_add_program(<name>
+#     EXECUTABLE <file>          the executable of the program folder (KOVALT, zazidid, sektrum, ...)
+#     MAIN <main.cpp>
+#     CORE <sources...>          plain C++: target <name>_core, links common_core, never Qt
+#     UI <sources...>            windows: target <name>_ui, links <name>_core and common_ui
+#     [CORE_LIBS <targets...>]   further libraries of the core (plain C++ only)
+#     [UI_LIBS <targets...>])    further libraries of the windows
+#
+# Tests then link <name>_core (kovalt_gtest) or <name>_ui (kovalt_qttest). The configure step fails
+# when <name>_core links Qt, directly or through any library below it (kovalt_core_without_qt).
 
 # An executable of the program folder.
 function(kovalt_program target)
@@ -43,4 +56,61 @@ function(kovalt_qttest target)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;KOVALT_FORBID_DIALOGS=1;LC_ALL=C.UTF-8")
+endfunction()
+
+# Fails the configure step when the target links Qt, directly or through any library below it.
+# The check runs at the end of the top-level CMakeLists, when every target and link is known.
+function(kovalt_core_without_qt target)
+  # A deferred call reads its arguments when it runs: the name goes in as text now.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _kovalt_check_without_qt [[${target}]])")
+endfunction()
+
+function(_kovalt_check_without_qt target)
+  set(pending ${target})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    set(links)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(items ${current} ${property})
+      if(items)
+        list(APPEND links ${items})
+      endif()
+    endforeach()
+    foreach(item IN LISTS links)
+      # A static library's private links show as $<LINK_ONLY:...>; they are linked all the same.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+      if(item MATCHES "^Qt[0-9]*::" OR item MATCHES "(^|/)(lib)?Qt[0-9]+[A-Za-z]*[.]")
+        message(FATAL_ERROR "${target} links Qt (${item}, through ${current}): a core target holds "
+                            "plain C++ only; move the Qt code into the ui target.")
+      endif()
+      if(TARGET ${item})
+        list(APPEND pending ${item})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# A program folder: its core, its windows and its executable (signature at the top of this file).
+function(kovalt_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXECUTABLE;MAIN" "CORE;UI;CORE_LIBS;UI_LIBS")
+  if(NOT arg_EXECUTABLE OR NOT arg_MAIN OR NOT arg_CORE OR NOT arg_UI)
+    message(FATAL_ERROR "kovalt_add_program(${name}): EXECUTABLE, MAIN, CORE and UI are required")
+  endif()
+  add_library(${name}_core STATIC ${arg_CORE})
+  target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_core PUBLIC common_core ${arg_CORE_LIBS})
+  kovalt_core_without_qt(${name}_core)
+
+  add_library(${name}_ui STATIC ${arg_UI})
+  target_link_libraries(${name}_ui PUBLIC ${name}_core common_ui ${arg_UI_LIBS})
+
+  add_executable(${arg_EXECUTABLE} ${arg_MAIN})
+  target_link_libraries(${arg_EXECUTABLE} PRIVATE ${name}_ui)
+  kovalt_program(${arg_EXECUTABLE})
 endfunction()

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     kovalt::SetUpProgram(app);
     // The program ends only through its own ways out (the launcher's exit, its close box, a start).
     QApplication::setQuitOnLastWindowClosed(false);
-    kovalt::Form5 launcher;
+    kovalt::launcher::Form5 launcher;
     launcher.show();
     return QApplication::exec();
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 // The highest evaluation point (1..3) that fails, or 0.
@@ -46,4 +46,4 @@ std::optional<std::string> SupportAtEndMessage(BeamEnd end, const SupportTexts& 
     return std::nullopt;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// A refused input: the message (an OK box without icon) and the field that gets the focus.
 struct FieldMessage {
@@ -30,4 +30,4 @@ inline double ToggledClamp(double flag) {
     return flag == 1.0 ? 0.0 : 1.0;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

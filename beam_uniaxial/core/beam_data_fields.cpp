@@ -3,11 +3,11 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
-BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule& m) {
-    BeamDataRecord r;
-    r.version = kBeamDataVersion;
+zelkon::BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule& m) {
+    zelkon::BeamDataRecord r;
+    r.version = zelkon::kBeamDataVersion;
     r.length = m.BeamLength;
     r.elasticModulus = m.ElasticModulus;
     r.momentOfInertia = m.MomentOfInertia;
@@ -15,7 +15,7 @@ BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule&
     r.evalGiven = m.EvalPointGiven;
     r.leftClamped = m.LeftEndClamped;
     r.rightClamped = m.RightEndClamped;
-    r.supports.fill(kEmptySupport);
+    r.supports.fill(zelkon::kEmptySupport);
     for (int i = 0; i < kSupportFieldCount; ++i)
         if (!texts.supports[i].empty()) r.supports[i] = Val(texts.supports[i]);
     r.lineLoads.fill(0.0);
@@ -33,7 +33,7 @@ void emptyWhenZero(std::string& text) {
     if (Val(text) == 0) text.clear();
 }
 
-void takeBeamFields(const BeamDataRecord& r, LoadedBeamInput& in) {
+void takeBeamFields(const zelkon::BeamDataRecord& r, LoadedBeamInput& in) {
     BeamModule& m = in.module;
     BeamFieldTexts& fi = in.texts.fi;
     m.BeamLength = r.length;
@@ -54,9 +54,9 @@ void takeBeamFields(const BeamDataRecord& r, LoadedBeamInput& in) {
     m.RightEndClamped = r.rightClamped;
 }
 
-void takeTables(const BeamDataRecord& r, BeamInputTexts& t) {
+void takeTables(const zelkon::BeamDataRecord& r, BeamInputTexts& t) {
     for (int i = 0; i < kSupportFieldCount; ++i)
-        if (r.supports[i] != kEmptySupport) t.supports[i] = Str(r.supports[i]);
+        if (r.supports[i] != zelkon::kEmptySupport) t.supports[i] = Str(r.supports[i]);
     for (int i = 0; i < kLineLoadFieldCount; ++i)
         t.lineLoads[i] = Str(r.lineLoads[i]);
     for (int i = 0; i < kPointLoadFieldCount; ++i)
@@ -71,18 +71,18 @@ void takeTables(const BeamDataRecord& r, BeamInputTexts& t) {
 
 } // namespace
 
-LoadedBeamInput TakeBeamDataRecord(const BeamDataRecord& record) {
+LoadedBeamInput TakeBeamDataRecord(const zelkon::BeamDataRecord& record) {
     LoadedBeamInput in;
     takeBeamFields(record, in);
     takeTables(record, in.texts);
     return in;
 }
 
-BeamDataStatus LoadBeamInput(const std::string& path, LoadedBeamInput& input) {
-    BeamDataRecord record;
-    const BeamDataStatus status = ReadBeamData(path, record);
-    if (status == BeamDataStatus::Ok) input = TakeBeamDataRecord(record);
+zelkon::BeamDataStatus LoadBeamInput(const std::string& path, LoadedBeamInput& input) {
+    zelkon::BeamDataRecord record;
+    const zelkon::BeamDataStatus status = zelkon::ReadBeamData(path, record);
+    if (status == zelkon::BeamDataStatus::Ok) input = TakeBeamDataRecord(record);
     return status;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 void ReadBeamDataFields(const BeamFieldTexts& fi, BeamModule& module) {
     module.BeamLength = Val(fi[kFieldL]);
@@ -27,4 +27,4 @@ OverviewTexts MakeOverview(const BeamInputTexts& texts) {
     return overview;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 inline constexpr int kBeamFieldCount = 6;       // L, dx1, dx2, dx3, I, E
 inline constexpr int kSupportFieldCount = 10;   // supports A..J
@@ -52,4 +52,4 @@ void ReadBeamDataFields(const BeamFieldTexts& fi, BeamModule& module);
 /// The overview of the main window: supports, point loads and line loads one after the other.
 OverviewTexts MakeOverview(const BeamInputTexts& texts);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

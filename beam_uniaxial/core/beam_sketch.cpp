@@ -3,23 +3,32 @@
 
 #include "common/core/number_form.h"
 
-#include <algorithm>
-#include <cmath>
-
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
-class Sketch {
-  public:
-    std::vector<SketchItem> items;
+// zazidid's sketch: red supports on a base 10 wide, dark blue loads with small heads.
+constexpr beam::SketchStyle kStyle{
+    .textShiftY = 8,
+    .supportColour = kSketchRed,
+    .supportHalfBase = 5,
+    .supportBaseY = 115,
+    .pointLoadColour = kSketchDarkBlue,
+    .arrowHalfHead = 4,
+    .downHeadY = 95,
+    .downTailY = 64,
+    .upHeadY = 115,
+    .upTailY = 146,
+    .downLabelDx = 3,
+    .downLabelY = 70,
+    .upLabelDx = 2,
+    .upLabelY = 140,
+    .lineLoadColour = kSketchDarkBlue,
+    .lineLoadLabelDx = -8,
+};
 
-    void line(double x1, double y1, double x2, double y2, int colour) {
-        items.push_back({SketchItem::Kind::Line, x1, y1, x2, y2, {}, colour});
-    }
-    // The text's top-left corner lies one unit left of x and eight units above y.
-    void text(double x, double y, const std::string& text, int colour) {
-        items.push_back({SketchItem::Kind::Text, x - 1, y - 8, 0, 0, text, colour});
-    }
+class Sketch : public beam::SketchStrokes {
+  public:
+    Sketch() : beam::SketchStrokes(kStyle) {}
 
     void wall(double left, double right) {
         line(left, 59, right, 59, kSketchBlack);
@@ -29,25 +38,7 @@ class Sketch {
         for (double y = 60; y <= 135; y += 15)
             line(left + 1, y + 10, right - 1, y, kSketchDarkRed);
     }
-    void supportTriangle(double s) {
-        const double x = kSketchRightEndX - s;
-        line(x, 105, x - 5, 115, kSketchRed);
-        line(x, 105, x + 5, 115, kSketchRed);
-        line(x - 5, 115, x + 5, 115, kSketchRed);
-    }
-    // The arrow's head touches the beam; its shaft runs away from the beam to tail.
-    void loadArrow(double s, double headBase, double tail) {
-        const double x = kSketchRightEndX - s;
-        line(x, headBase, x, tail, kSketchDarkBlue);
-        line(x - 4, headBase, x + 4, headBase, kSketchDarkBlue);
-        line(x, 105, x - 4, headBase, kSketchDarkBlue);
-        line(x, 105, x + 4, headBase, kSketchDarkBlue);
-    }
 };
-
-bool drawable(double s) {
-    return s >= 0 && s < 620;
-}
 
 std::string letterOf(int code) {
     return std::string(1, static_cast<char>(code));
@@ -56,11 +47,8 @@ std::string letterOf(int code) {
 void drawSupports(Sketch& sk, const SupportTexts& supports, double L, int& count, int offset) {
     for (int i = 0; i < kSupportFieldCount; ++i) {
         if (supports[i].empty()) continue;
-        const double s = Val(supports[i]) * kSketchBeamUnits / L;
-        if (drawable(s)) {
-            sk.supportTriangle(s);
-            sk.text(568 - s, 125, letterOf('A' + i + offset), kSketchRed);
-        }
+        const double s = Val(supports[i]) * beam::kSketchBeamUnits / L;
+        if (beam::SketchDrawable(s)) sk.support(s, letterOf('A' + i + offset));
         ++count;
     }
 }
@@ -69,48 +57,23 @@ void drawPointLoads(Sketch& sk, const PointLoadTexts& f, double L) {
     for (int k = 1; k <= kPointLoadFieldCount / 2; ++k) {
         const double force = Val(f[2 * k - 2]);
         if (force == 0) continue;
-        const double s = Val(f[2 * k - 1]) * kSketchBeamUnits / L;
-        if (!drawable(s)) continue;
-        const double x = kSketchRightEndX - s;
-        const std::string label = "F" + Str(k);
-        if (force < 0) {
-            sk.loadArrow(s, 115, 146);
-            sk.text(x + 2, 140, label, kSketchDarkBlue);
-        } else {
-            sk.loadArrow(s, 95, 64);
-            sk.text(x + 3, 70, label, kSketchDarkBlue);
-        }
+        const double s = Val(f[2 * k - 1]) * beam::kSketchBeamUnits / L;
+        if (beam::SketchDrawable(s)) sk.pointLoad(s, force, "F" + Str(k));
     }
 }
 
 void drawLineLoads(Sketch& sk, const LineLoadTexts& q, double L) {
-    const int rows = kLineLoadFieldCount / 4;
-    double qmax = 0;
-    for (int r = 0; r < rows; ++r) {
-        const double q1 = Val(q[4 * r]), q2 = Val(q[4 * r + 1]);
-        if (q1 != 0 || q2 != 0) qmax = std::max({qmax, std::fabs(q1), std::fabs(q2)});
-    }
-    const double k = qmax > 0 ? 40 / qmax : 0;
-    for (int r = 0; r < rows; ++r) {
-        const double q1 = Val(q[4 * r]), q2 = Val(q[4 * r + 1]);
-        if (q1 == 0 && q2 == 0) continue;
-        const double ql = Val(q[4 * r + 2]), d = Val(q[4 * r + 3]);
-        const double xa = kSketchRightEndX - (kSketchBeamUnits / L) * d;
-        const double xb = kSketchRightEndX - (kSketchBeamUnits / L) * (d + ql);
-        const double ya = kSketchAxisY - k * q1, yb = kSketchAxisY - k * q2;
-        if (!(xa >= 0 && xa < 620 && xb >= 15 && xb < 620)) continue;
-        sk.line(xa, 105, xa, ya, kSketchDarkBlue);
-        sk.line(xa, ya, xb, yb, kSketchDarkBlue);
-        sk.line(xb, 105, xb, yb, kSketchDarkBlue);
-        sk.text(xa - 8, q1 >= 0 && q2 >= 0 ? 55 : 158, "Q" + Str(r + 1), kSketchDarkBlue);
-    }
+    std::vector<beam::LineLoadRow> rows;
+    for (int r = 0; r < kLineLoadFieldCount / 4; ++r)
+        rows.push_back({Val(q[4 * r]), Val(q[4 * r + 1]), Val(q[4 * r + 2]), Val(q[4 * r + 3])});
+    sk.lineLoads(rows, L, "Q");
 }
 
 void drawEvalPoints(Sketch& sk, const BeamModule& m) {
     static const char* const labels[] = {"dx1", "dx2", "dx3 "};
     for (int k = 0; k < 3; ++k) {
         if (m.EvalPointGiven[k] != 1.0) continue;
-        const double x = kSketchRightEndX - m.EvalPointX[k] * kSketchBeamUnits / m.BeamLength;
+        const double x = beam::kSketchRightEndX - m.EvalPointX[k] * beam::kSketchBeamUnits / m.BeamLength;
         if (!(x >= 0 && x < 620)) continue;
         sk.line(x, 100, x, 135, kSketchMagenta);
         sk.text(x - 8, 140, labels[k], kSketchMagenta);
@@ -121,8 +84,7 @@ void drawEvalPoints(Sketch& sk, const BeamModule& m) {
 
 std::vector<SketchItem> BeamSketch(const BeamModule& m, const BeamInputTexts& texts) {
     Sketch sk;
-    for (double y : {105.0, 106.0, 104.0})
-        sk.line(70, y, 570, y, kSketchBlack);
+    sk.beamBar();
     int offset = 0;
     if (m.LeftEndClamped == 1) {
         sk.wall(53, 70);
@@ -143,4 +105,4 @@ std::vector<SketchItem> BeamSketch(const BeamModule& m, const BeamInputTexts& te
     return sk.items;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -6,10 +6,12 @@
 
 #include "beam_input.h"
 
+#include "beam_common/core/sketch_strokes.h"
+
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Palette colours of the sketch.
 enum SketchColour : int {
@@ -20,20 +22,11 @@ enum SketchColour : int {
     kSketchRed = 12,     ///< supports and their letters
 };
 
-inline constexpr double kSketchAxisY = 105;
-inline constexpr double kSketchRightEndX = 570;
-inline constexpr double kSketchBeamUnits = 500;
-
 /// One straight stroke, or one line of text with its top-left corner at (x1, y1).
-struct SketchItem {
-    enum class Kind { Line, Text } kind = Kind::Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::string text;
-    int colour = kSketchBlack;
-};
+using SketchItem = beam::StrokeItem;
 
 /// The sketch of the input. module must be fresh from ReadBeamDataFields (its clamp flags as they
 /// stand); the tables are read from their texts. Whatever does not fit is left out silently.
 std::vector<SketchItem> BeamSketch(const BeamModule& module, const BeamInputTexts& texts);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

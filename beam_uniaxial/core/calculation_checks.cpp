@@ -3,7 +3,7 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr int kPointLoadRows = kPointLoadFieldCount / 2;
@@ -81,4 +81,4 @@ std::optional<FieldMessage> BearingMessage(const BeamModule& module, const BeamI
                         "Träger ohne Lagerung", kFieldL};
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// The first point load, support or line load that lies outside the beam of length L [mm]: point
 /// loads by their distance (also a distance without a force), supports by their position, line
@@ -26,4 +26,4 @@ std::optional<FieldMessage> LoadMessage(const BeamInputTexts& texts);
 /// hold text.
 std::optional<FieldMessage> BearingMessage(const BeamModule& module, const BeamInputTexts& texts);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts) {
     const double I = Val(texts[kComparisonI]), f = Val(texts[kComparisonF]);
@@ -19,20 +19,20 @@ ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts) {
         result.field = kComparisonIv;
         value = I / fv * f;
     } else if (fv == 0 && Iv == 0) {
-        result.notice = Notice{"Kein Wert zur Berechnung vorhanden !", "???", kNoticeOk};
+        result.notice = Notice{"Kein Wert zur Berechnung vorhanden !", "???", kMsgOk};
         return result;
     } else {
-        result.notice = Notice{"Werte bereits eingetragen !", "???", kNoticeOk};
+        result.notice = Notice{"Werte bereits eingetragen !", "???", kMsgOk};
         return result;
     }
     // A tiny Iv or fv against a large I or f can leave the range of numbers: nothing to show.
     if (!std::isfinite(value)) {
         result.field.reset();
-        result.notice = Notice{"Fehler: Zahlenüberlauf !", "Error:", kNoticeOk};
+        result.notice = Notice{"Fehler: Zahlenüberlauf !", "Error:", kMsgOk};
         return result;
     }
     result.text = Str(value);
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// The texts of the comparison: I [cm^4], f [mm], Iv [cm^4], fv [mm].
 enum ComparisonField : int { kComparisonI = 0, kComparisonF = 1, kComparisonIv = 2, kComparisonFv = 3 };
@@ -26,4 +26,4 @@ struct ComparisonResult {
 /// reading 0, or both given, is a message; so is a result beyond the range of numbers.
 ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -4,7 +4,7 @@
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr int kRows = kLineLoadFieldCount / 4;
@@ -125,11 +125,11 @@ TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength) {
     if (RunFirstTidyingPass(q, passes, kTitle, result)) return result;
     const std::string failure = checkRows(q, beamLength);
     if (!failure.empty()) {
-        result.notices.push_back({failure, "Error - Streckenlasten:", kNoticeOk});
+        result.notices.push_back({failure, "Error - Streckenlasten:", kMsgOk});
         return result;
     }
     result.accept = true;
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

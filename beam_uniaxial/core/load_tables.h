@@ -5,7 +5,7 @@
 #include "beam_input.h"
 #include "table_notice.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// "Ok" of the point-load table: the first pass that changes a row (distance completed, distance
 /// without force removed, zero force removed, rows moved up) reports it and ends the press; when no
@@ -18,4 +18,4 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength);
 /// d >= 0, d + ql <= L) and acceptance.
 TableOkResult LineLoadTableOk(LineLoadTexts& q, double beamLength);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include "common/core/number_form.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr int kRows = kPointLoadFieldCount / 2;
@@ -86,12 +86,12 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
         const std::string load = "Einzelkraft" + Str(n);
         if (d < 0) {
             result.notices.push_back(
-                {load + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:", kNoticeOk});
+                {load + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:", kMsgOk});
             return result;
         }
         if (d > beamLength) {
             result.notices.push_back(
-                {load + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:", kNoticeOk});
+                {load + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:", kMsgOk});
             return result;
         }
     }
@@ -99,4 +99,4 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -1,7 +1,7 @@
 // The tables of the fixed strokes of the result diagrams.
 #include "result_diagram_strokes.h"
 
-namespace kovalt::beam::diagram {
+namespace kovalt::zazidid::diagram {
 namespace {
 
 const std::vector<Chain> kFrame = {
@@ -79,4 +79,4 @@ std::span<const Chain> AxisLabelChains(Quantity quantity) {
     return {};
 }
 
-} // namespace kovalt::beam::diagram
+} // namespace kovalt::zazidid::diagram

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace kovalt::beam::diagram {
+namespace kovalt::zazidid::diagram {
 
 struct Point {
     double x, y;
@@ -21,4 +21,4 @@ enum class Quantity { Shear, Moment, Deflection };
 /// "-Fq", "-Mb", "-f" at the upper end of the value axis and "+Fq", "+Mb", "+f" at its lower end.
 std::span<const Chain> AxisLabelChains(Quantity quantity);
 
-} // namespace kovalt::beam::diagram
+} // namespace kovalt::zazidid::diagram

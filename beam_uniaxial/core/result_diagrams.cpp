@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 using diagram::Quantity;
@@ -95,4 +95,4 @@ std::vector<DiagramItem> DeflectionDiagram(CurveWords w) {
     return curveWithNumberedPoints(w, Quantity::Deflection, "fmax", "Durchbiegungen");
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -5,12 +5,14 @@
 // scale nothing of their own.
 #pragma once
 
+#include "beam_common/core/strokes.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Colours of the diagrams: palette numbers, and the text colour.
 enum DiagramColour : int {
@@ -20,18 +22,11 @@ enum DiagramColour : int {
     kDiagramBlue = 9,      ///< frame and axis labels
     kDiagramRed = 12,      ///< the curve
     /// Texts: the colour value 1 itself (red 1, green 0, blue 0), practically black.
-    kDiagramTextColour = -1,
+    kDiagramTextColour = beam::kNearBlack,
 };
 
-/// One stroke (x1, y1)–(x2, y2); a circle of radius (horizontal units) around (x1, y1); or one line
-/// of text with its top-left corner at (x1, y1).
-struct DiagramItem {
-    enum class Kind { Line, Circle, Text } kind = Kind::Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radius = 0;
-    std::string text;
-    int colour = kDiagramBlue;
-};
+/// One stroke, circle or text of a diagram.
+using DiagramItem = beam::StrokeItem;
 
 /// The words of a curve array as the reader stores them: element 0 the count of words read, then
 /// the shifted words.
@@ -49,4 +44,4 @@ std::vector<DiagramItem> BendingMomentDiagram(CurveWords points);
 /// Deflection, laid out as the bending moment, with "-f"/"+f", "fmax" and "Durchbiegungen".
 std::vector<DiagramItem> DeflectionDiagram(CurveWords points);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -1,7 +1,7 @@
 // The values of the result pages.
 #include "result_page_values.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 using namespace zelkon;
 
@@ -62,4 +62,4 @@ MaximaPageValues MaximaPage(const ResultLineTexts& lines, bool deflectionShown) 
     return page;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

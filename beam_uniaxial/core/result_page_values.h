@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Whether the deflection can be shown: E·I of the module is not 0.
 inline bool DeflectionShown(const BeamModule& module) {
@@ -41,4 +41,4 @@ MaximaPageValues MaximaPage(const ResultLineTexts& lines, bool deflectionShown);
 inline constexpr const char* kNoDeflectionPage1 = "         -";
 inline constexpr const char* kNoDeflectionPage3 = "     -";
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 // The words of a file of the given length: half of it, a half word rounded to even.
@@ -22,16 +22,6 @@ bool shifted(int16_t& word, int by) {
     if (value < std::numeric_limits<int16_t>::min()) return false;
     word = static_cast<int16_t>(value);
     return true;
-}
-
-// Deletes the file, and any other spelling of its name that the folder holds.
-bool deleteAllSpellings(const std::string& folder, const std::string& name) {
-    for (int guard = 0; guard < 16; ++guard) {
-        const std::string path = ResolveInFolder(folder, name);
-        if (!FileExists(path)) return true;
-        if (!DeleteFile(path)) return false;
-    }
-    return false;
 }
 
 } // namespace
@@ -58,7 +48,7 @@ bool ReadCurveFile(const std::string& path, std::span<int16_t> points, int first
 
 bool ReadSolverResults(const std::string& folder, SolverResults& results) {
     results = SolverResults{};
-    const std::string beamFile = ResolveInFolder(folder, kSolverBeamFile);
+    const std::string beamFile = ResolveInFolder(folder, zelkon::kBeamDataFile);
     if (!FileExists(beamFile) || !DeleteFile(beamFile)) return false;
 
     const std::string lineFile = ResolveInFolder(folder, zelkon::kResultFile);
@@ -79,8 +69,8 @@ bool DeleteSolverResultFiles(const std::string& folder) {
     bool deleted = true;
     for (const char* name : {zelkon::kResultFile, zelkon::kShearCurveFile, zelkon::kMomentCurveFile,
                              zelkon::kDeflectionCurveFile})
-        deleted = deleteAllSpellings(folder, name) && deleted;
+        deleted = DeleteEverySpelling(folder, name) && deleted;
     return deleted;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -1,19 +1,18 @@
 // The results of a calculation as zazidid reads them from the solver's files in the program
 // folder: the 116 lines of "SERG.TMP" and the words of the three curve files, shifted into the
 // drawing units of the result diagrams. The layout of the files is the solver's
-// (outside/zelkon/serg_layout.h).
+// (outside/zelkon/contract/serg_layout.h).
 #pragma once
 
-#include "outside/zelkon/serg_layout.h"
+#include "outside/zelkon/contract/beam_data_file.h"
+#include "outside/zelkon/contract/serg_layout.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
-namespace kovalt::beam {
-
-inline constexpr const char* kSolverBeamFile = "WORKSTA.CAL";
+namespace kovalt::zazidid {
 
 /// How many words of each curve file the program keeps (element 0 holds the count).
 inline constexpr int kShearCurveWords = 1020;
@@ -58,4 +57,4 @@ inline constexpr const char* kSolverResultsMessage =
     "Fehler: Datei-Zugriffsfehler oder Abrundungsfehler ! Versuchen einen Wert minimal zu verändern z.B aus "
     "q=1000 wird q=999.99999 !";
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 const char* const kTitle = "Trägerstützen:";
@@ -37,7 +37,7 @@ bool sortPass(SupportTexts& a, bool& changed, std::vector<Notice>& notices) {
                 changed = true;
             } else if (!a[i].empty() && !a[j].empty() && Val(a[i]) == Val(a[j])) {
                 changed = true;
-                notices.push_back({"Lösche doppelt definierte Stütze !", kTitle, kNoticeOk});
+                notices.push_back({"Lösche doppelt definierte Stütze !", kTitle, kMsgOk});
                 a[j].clear();
                 return false;
             }
@@ -52,7 +52,7 @@ void putIntoFirstEmpty(SupportTexts& fi, const std::string& text, std::vector<No
             field = text;
             return;
         }
-    notices.push_back({"Tabelle voll - Eintrag nicht möglich !", kTitle, kNoticeOk});
+    notices.push_back({"Tabelle voll - Eintrag nicht möglich !", kTitle, kMsgOk});
 }
 
 bool holdsValue(const SupportTexts& fi, double value) {
@@ -65,7 +65,7 @@ bool holdsValue(const SupportTexts& fi, double value) {
 
 bool SortSupports(SupportTexts& fi, std::vector<Notice>& notices) {
     bool changed = closeGaps(fi);
-    if (changed) notices.push_back({"Reihenfolge geändert!", kTitle, kNoticeOk});
+    if (changed) notices.push_back({"Reihenfolge geändert!", kTitle, kMsgOk});
     SupportTexts a = fi;
     for (std::string& text : a)
         RemoveSpaces(text);
@@ -82,7 +82,7 @@ TableOkResult SupportTableOk(SupportTexts& fi, double beamLength) {
         const char* where = v < 0 ? "(x<0)" : v > beamLength ? "(x>l)" : nullptr;
         if (where) {
             result.notices.push_back({"Stütze " + letter(i) + " ist außerhalb der Trägers " + where + " !",
-                                      "Error - Trägerstützen:", kNoticeOk});
+                                      "Error - Trägerstützen:", kMsgOk});
             return result;
         }
     }
@@ -95,11 +95,11 @@ AddSupportResult AddSupportAtLeftEnd(SupportTexts& fi, double beamLength, double
     AddSupportResult result;
     if (leftEndClamped != 0) {
         result.notices.push_back(
-            {"An Position x=l befindet sich bereits eine Lagerung (Einspannung links) !", kTitle, kNoticeOk});
+            {"An Position x=l befindet sich bereits eine Lagerung (Einspannung links) !", kTitle, kMsgOk});
         return result;
     }
     if (holdsValue(fi, beamLength)) {
-        result.notices.push_back({"An Position x=L befindet sich bereits eine Stütze !", kTitle, kNoticeOk});
+        result.notices.push_back({"An Position x=L befindet sich bereits eine Stütze !", kTitle, kMsgOk});
         return result;
     }
     putIntoFirstEmpty(fi, lengthText, result.notices);
@@ -112,10 +112,9 @@ AddSupportResult AddSupportAtRightEnd(SupportTexts& fi, double rightEndClamped) 
     AddSupportResult result;
     if (rightEndClamped != 0) {
         result.notices.push_back(
-            {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !", kTitle,
-             kNoticeOk});
+            {"An Position x=0 befindet sich bereits eine Lagerung (Einspannung rechts) !", kTitle, kMsgOk});
     } else if (holdsValue(fi, 0.0)) {
-        result.notices.push_back({"An Position x=0 befindet sich bereits eine Stütze !", kTitle, kNoticeOk});
+        result.notices.push_back({"An Position x=0 befindet sich bereits eine Stütze !", kTitle, kMsgOk});
         return result;
     } else {
         putIntoFirstEmpty(fi, "0", result.notices);
@@ -125,4 +124,4 @@ AddSupportResult AddSupportAtRightEnd(SupportTexts& fi, double rightEndClamped) 
     return result;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

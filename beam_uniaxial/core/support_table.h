@@ -5,7 +5,7 @@
 #include "beam_input.h"
 #include "table_notice.h"
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 
 /// Closes gaps, sorts by falling value (an empty field counting as 0) and empties duplicate values;
 /// every field loses its blanks. Notices are added in the order they are shown; true when a field
@@ -30,4 +30,4 @@ AddSupportResult AddSupportAtLeftEnd(SupportTexts& fi, double beamLength, double
 /// "Auflager rechts": a support at x = 0.
 AddSupportResult AddSupportAtRightEnd(SupportTexts& fi, double rightEndClamped);
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -2,21 +2,12 @@
 // whether the table is accepted (copied into the overview and closed).
 #pragma once
 
+#include "common/core/notice.h"
+
 #include <cstddef>
-#include <string>
 #include <vector>
 
-namespace kovalt::beam {
-
-inline constexpr int kNoticeOk = 0;           ///< OK button, no icon
-inline constexpr int kNoticeInformation = 64; ///< information icon
-
-struct Notice {
-    std::string text;
-    std::string title;
-    int style = kNoticeOk;
-    bool operator==(const Notice&) const = default;
-};
+namespace kovalt::zazidid {
 
 struct TableOkResult {
     std::vector<Notice> notices;
@@ -36,10 +27,10 @@ bool RunFirstTidyingPass(Fields& fields, const TidyingPass<Fields> (&passes)[N],
                          TableOkResult& result) {
     for (const TidyingPass<Fields>& pass : passes)
         if (pass.apply(fields)) {
-            result.notices.push_back({pass.notice, title, kNoticeInformation});
+            result.notices.push_back({pass.notice, title, kMsgInformation});
             return true;
         }
     return false;
 }
 
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

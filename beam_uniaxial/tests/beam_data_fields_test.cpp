@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 BeamInputTexts sampleInput() {
@@ -33,7 +33,7 @@ BeamModule moduleOf(const BeamInputTexts& t, double left, double right) {
 
 TEST(BeamDataRecordTest, HoldsTheFieldsInTheirSlots) {
     const BeamInputTexts t = sampleInput();
-    const BeamDataRecord r = MakeBeamDataRecord(t, moduleOf(t, 1, 0));
+    const zelkon::BeamDataRecord r = MakeBeamDataRecord(t, moduleOf(t, 1, 0));
     EXPECT_EQ(r.version, 23.22);
     EXPECT_EQ(r.length, 6000);
     EXPECT_EQ(r.elasticModulus, 210000);
@@ -44,8 +44,8 @@ TEST(BeamDataRecordTest, HoldsTheFieldsInTheirSlots) {
     EXPECT_EQ(r.rightClamped, 0);
     EXPECT_EQ(r.supports[0], 6000);
     EXPECT_EQ(r.supports[1], 0.0); // a support at the right end, not an empty slot
-    for (size_t i = 2; i < kSupportSlots; ++i)
-        EXPECT_EQ(r.supports[i], kEmptySupport) << i;
+    for (size_t i = 2; i < zelkon::kSupportSlots; ++i)
+        EXPECT_EQ(r.supports[i], zelkon::kEmptySupport) << i;
     EXPECT_EQ(r.pointLoads[0], -500);
     EXPECT_EQ(r.pointLoads[3], 500);
     EXPECT_EQ(r.lineLoads[2], 1000);
@@ -74,7 +74,7 @@ TEST(BeamDataRecordTest, LoadingGivesTheFieldsInNumberForm) {
 }
 
 TEST(BeamDataRecordTest, ZeroBeamValuesStayEmptyAndUngivenPointsHide) {
-    BeamDataRecord r;
+    zelkon::BeamDataRecord r;
     r.evalX = {100, 200, 300};
     r.evalGiven = {0, 1, 0.5};
     r.elasticModulus = 210000;
@@ -86,7 +86,7 @@ TEST(BeamDataRecordTest, ZeroBeamValuesStayEmptyAndUngivenPointsHide) {
 struct VersionCase {
     const char* name;
     double version;
-    BeamDataStatus status;
+    zelkon::BeamDataStatus status;
     const char* inertiaText;
 };
 
@@ -95,50 +95,49 @@ class BeamDataVersionTest : public testing::TestWithParam<VersionCase> {};
 TEST_P(BeamDataVersionTest, AcceptsOnly22_1To23_3) {
     const VersionCase& c = GetParam();
     TempFolder folder;
-    BeamDataRecord r;
+    zelkon::BeamDataRecord r;
     r.version = c.version;
     r.length = 6000;
     r.momentOfInertia = 8360000;
-    ASSERT_TRUE(WriteBytesAtomic(folder.file("alt.CAL"), EncodeBeamData(r)));
+    ASSERT_TRUE(WriteBytesAtomic(folder.file("alt.CAL"), zelkon::EncodeBeamData(r)));
     LoadedBeamInput in;
     in.texts.fi[0] = "unverändert";
     EXPECT_EQ(LoadBeamInput(folder.file("alt.CAL"), in), c.status);
     EXPECT_EQ(in.texts.fi[kFieldI], c.inertiaText);
-    if (c.status != BeamDataStatus::Ok) {
+    if (c.status != zelkon::BeamDataStatus::Ok) {
         EXPECT_EQ(in.texts.fi[0], "unverändert");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, BeamDataVersionTest,
-                         testing::Values(VersionCase{"Oldest22_1", 22.1, BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Old22_5", 22.5, BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Before22_9", 22.89, BeamDataStatus::Ok, " 836"},
-                                         VersionCase{"Current22_9", 22.9, BeamDataStatus::Ok, " 8360000"},
-                                         VersionCase{"Newest23_3", 23.3, BeamDataStatus::Ok, " 8360000"},
-                                         VersionCase{"TooOld22_09", 22.09, BeamDataStatus::WrongVersion, ""},
-                                         VersionCase{"TooNew23_31", 23.31, BeamDataStatus::WrongVersion, ""},
-                                         VersionCase{"OtherKindOfFile", 0, BeamDataStatus::WrongVersion, ""}),
-                         [](const testing::TestParamInfo<VersionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, BeamDataVersionTest,
+    testing::Values(VersionCase{"Oldest22_1", 22.1, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Old22_5", 22.5, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Before22_9", 22.89, zelkon::BeamDataStatus::Ok, " 836"},
+                    VersionCase{"Current22_9", 22.9, zelkon::BeamDataStatus::Ok, " 8360000"},
+                    VersionCase{"Newest23_3", 23.3, zelkon::BeamDataStatus::Ok, " 8360000"},
+                    VersionCase{"TooOld22_09", 22.09, zelkon::BeamDataStatus::WrongVersion, ""},
+                    VersionCase{"TooNew23_31", 23.31, zelkon::BeamDataStatus::WrongVersion, ""},
+                    VersionCase{"OtherKindOfFile", 0, zelkon::BeamDataStatus::WrongVersion, ""}),
+    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(BeamDataFileTest, RefusesFilesOfOtherSizeOrWithValuesNotFinite) {
     TempFolder folder;
-    std::vector<uint8_t> bytes = EncodeBeamData(BeamDataRecord());
+    std::vector<uint8_t> bytes = zelkon::EncodeBeamData(zelkon::BeamDataRecord());
     LoadedBeamInput in;
     in.texts.fi[0] = "bleibt";
     bytes.pop_back();
     ASSERT_TRUE(WriteBytesAtomic(folder.file("kurz.CAL"), bytes));
-    EXPECT_EQ(LoadBeamInput(folder.file("kurz.CAL"), in), BeamDataStatus::Unreadable);
-    bytes = EncodeBeamData(BeamDataRecord());
+    EXPECT_EQ(LoadBeamInput(folder.file("kurz.CAL"), in), zelkon::BeamDataStatus::Unreadable);
+    bytes = zelkon::EncodeBeamData(zelkon::BeamDataRecord());
     std::vector<uint8_t> nan;
     PutDouble(nan, std::numeric_limits<double>::quiet_NaN());
     std::copy(nan.begin(), nan.end(), bytes.begin() + 8 * 95); // a line-load slot
     ASSERT_TRUE(WriteBytesAtomic(folder.file("nan.CAL"), bytes));
-    EXPECT_EQ(LoadBeamInput(folder.file("nan.CAL"), in), BeamDataStatus::Unreadable);
-    EXPECT_EQ(LoadBeamInput(folder.file("fehlt.CAL"), in), BeamDataStatus::Unreadable);
+    EXPECT_EQ(LoadBeamInput(folder.file("nan.CAL"), in), zelkon::BeamDataStatus::Unreadable);
+    EXPECT_EQ(LoadBeamInput(folder.file("fehlt.CAL"), in), zelkon::BeamDataStatus::Unreadable);
     EXPECT_EQ(in.texts.fi[0], "bleibt");
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

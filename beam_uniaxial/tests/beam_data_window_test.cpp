@@ -2,7 +2,7 @@
 // the question before a file is replaced, old versions, and refused files that change nothing.
 #include "window_test_support.h"
 
-#include "beam_uniaxial/core/beam_data_file.h"
+#include "outside/zelkon/contract/beam_data_file.h"
 
 #include "common/core/binary.h"
 #include "common/core/files.h"
@@ -62,8 +62,8 @@ QStringList allTexts(Program& p) {
     return texts;
 }
 
-void writeRecord(const QString& path, const beam::BeamDataRecord& record) {
-    QVERIFY(WriteBytesAtomic(path.toStdString(), beam::EncodeBeamData(record)));
+void writeRecord(const QString& path, const zelkon::BeamDataRecord& record) {
+    QVERIFY(WriteBytesAtomic(path.toStdString(), zelkon::EncodeBeamData(record)));
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void BeamDataWindowTest::savingOverAFileAsksFirst() {
 
 void BeamDataWindowTest::anOldVersionScalesTheMomentOfInertia() {
     Program p;
-    beam::BeamDataRecord old;
+    zelkon::BeamDataRecord old;
     old.version = 22.5;
     old.length = 3000;
     old.momentOfInertia = 8360000;
@@ -164,10 +164,10 @@ void BeamDataWindowTest::anOldVersionScalesTheMomentOfInertia() {
 void BeamDataWindowTest::aRefusedFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
-    beam::BeamDataRecord tooNew;
+    zelkon::BeamDataRecord tooNew;
     tooNew.version = 23.31;
     tooNew.length = 1;
-    const std::vector<uint8_t> bytes = beam::EncodeBeamData(tooNew);
+    const std::vector<uint8_t> bytes = zelkon::EncodeBeamData(tooNew);
     const QByteArray newer(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QTest::newRow("version 23.31") << newer << "Fehler: Datei-Zugriffsfehler, Dateiformat !";
     QTest::newRow("a file of another kind")

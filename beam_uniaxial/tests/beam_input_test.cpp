@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 BeamModule read(const BeamFieldTexts& fi) {
@@ -104,4 +104,4 @@ TEST(OverviewTest, CopiesTheThreeTablesInOrder) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 class BeamSketchTest : public testing::Test {
@@ -122,4 +122,4 @@ TEST_F(BeamSketchTest, EvaluationPointsOnlyWhenGiven) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 constexpr double kLength = 1000;
@@ -126,4 +126,4 @@ TEST(BearingTest, TwoSupportsOrOneClampedEnd) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

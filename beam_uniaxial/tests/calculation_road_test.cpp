@@ -171,7 +171,7 @@ void CalculationRoadTest::roadMessages() {
                                                   : p.lineLoads().q[index];
     p.main().fi[3]->setFocus();
     changed->setText(value);
-    const beam::BeamInputTexts before = p.module.InputTexts();
+    const BeamInputTexts before = p.module.InputTexts();
 
     p.main().Befehl11->click();
     QCOMPARE(p.fake.messages.size(), 1);
@@ -243,7 +243,7 @@ void CalculationRoadTest::unreadableResultsShowNoPage() {
     QVERIFY(waitShownAtMessage); // the please-wait window stands while the solver and the reader run
     QCOMPARE(fakeSolverCalls(p), 1);
     QCOMPARE(p.fake.messages.size(), 1);
-    QCOMPARE(p.fake.messages[0].text, QString(beam::kSolverResultsMessage));
+    QCOMPARE(p.fake.messages[0].text, QString(kSolverResultsMessage));
     QCOMPARE(p.fake.messages[0].title, "Error:");
     QCOMPARE(p.fake.messages[0].style, int(kMsgOk));
     QCOMPARE(p.fake.beeps, 1);
@@ -264,7 +264,7 @@ void CalculationRoadTest::resultsOfAnEarlierBeamAreNeverShown() {
     }
     p.main().Befehl11->click();
     QCOMPARE(fakeSolverCalls(p), 1);
-    QCOMPARE(messageTexts(p.fake), QStringList{beam::kSolverResultsMessage});
+    QCOMPARE(messageTexts(p.fake), QStringList{kSolverResultsMessage});
     expectStillOnInput(p);
     QVERIFY(QDir(p.folder.path()).entryList({"*.TMP", "*.tmp"}, QDir::Files).isEmpty());
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 struct ComparisonCase {
@@ -24,7 +24,7 @@ TEST_P(CompareInertiaAndDeflectionTest, FillsTheMissingValue) {
     if (c.notice) {
         ASSERT_TRUE(got.notice);
         EXPECT_EQ(got.notice->text, c.notice);
-        EXPECT_EQ(got.notice->style, kNoticeOk);
+        EXPECT_EQ(got.notice->style, kMsgOk);
     } else {
         EXPECT_FALSE(got.notice);
     }
@@ -62,4 +62,4 @@ TEST(CompareInertiaAndDeflectionTest, MessagesCarryTheirTitles) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 template <typename Texts> Texts rows(std::initializer_list<std::pair<int, const char*>> cells) {
@@ -168,4 +168,4 @@ TEST(LineLoadTableTest, EveryCorrectionTakesItsOwnPress) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

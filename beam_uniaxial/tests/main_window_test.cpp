@@ -2,7 +2,7 @@
 // "Neu", "Info", "Beenden", the close box, the keys of the beam fields and the elastic-moduli list.
 #include "window_test_support.h"
 
-#include "beam_uniaxial/ui/form6.h"
+#include "beam_common/ui/elastic_moduli_list.h"
 
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"

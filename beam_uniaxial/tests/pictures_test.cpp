@@ -2,8 +2,8 @@
 // rendered (set KOVALT_SNAPSHOT_DIR to keep the PNGs for a look).
 #include "window_test_support.h"
 
+#include "beam_common/ui/elastic_moduli_list.h"
 #include "beam_uniaxial/ui/beam_sketch_picture.h"
-#include "beam_uniaxial/ui/form6.h"
 #include "beam_uniaxial/ui/number_field.h"
 
 #include "common/ui/look.h"
@@ -196,7 +196,7 @@ void PicturesTest::mainWindowCaptions() {
           "F: Einzelkräfte [N]  ; d: Abstand einer Einzelkraft zur rechten Trägerseite  [mm]",
           "Nr.              q1 [N/mm]   ", " q2  [N/mm]  ", " ql [mm]", " d [mm]", "9"})
         QVERIFY2(labels.contains(text), text);
-    SetTexts(f.Text1, beam::MakeOverview(p.module.InputTexts()));
+    SetTexts(f.Text1, MakeOverview(p.module.InputTexts()));
     snapshot(&f, "form4");
 }
 

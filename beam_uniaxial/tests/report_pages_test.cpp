@@ -48,7 +48,7 @@ QStringList captions(const auto& labels) {
 // The beam of the two spans, calculated, with the report page's window on the screen.
 PageOnScreen openPage(Program& p, int page) {
     enterTwoSpanBeam(p);
-    SetTexts(p.main().Text1, beam::MakeOverview(p.module.InputTexts()));
+    SetTexts(p.main().Text1, MakeOverview(p.module.InputTexts()));
     p.folder.addExecutable("pravel");
     if (page == 1) {
         p.module.DrawBeamSketch(); // as accepting a table does
@@ -231,7 +231,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
 void ReportPagesTest::withoutStiffnessTheNoticeStandsForTheDeflection() {
     Program p;
     enterCantilever(p);
-    p.main().fi[beam::kFieldI]->setText("0");
+    p.main().fi[kFieldI]->setText("0");
     p.folder.addExecutable("pravel");
     Form10* page1 = calculate(p);
     QVERIFY(page1);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 using Kind = DiagramItem::Kind;
@@ -127,4 +127,4 @@ TEST(ResultDiagramsTest, EmptyCurveCollapsesIntoTheCorner) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

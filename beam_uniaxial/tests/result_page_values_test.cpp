@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 // Every line holds its own number, so each label names the line it shows.
@@ -69,4 +69,4 @@ TEST(ResultPageValuesTest, WithoutStiffnessDashesInPlaceOfDeflections) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -186,7 +186,7 @@ void ResultPagesTest::cancelAndCloseBoxReturnToTheInput() {
 void ResultPagesTest::withoutStiffnessNoDeflection() {
     Program p;
     enterCantilever(p);
-    p.main().fi[beam::kFieldE]->setText("");
+    p.main().fi[kFieldE]->setText("");
     Form10* page1 = calculate(p);
     QVERIFY(page1);
     QVERIFY(!page1->Label1->isHidden());

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 std::vector<uint8_t> words(std::initializer_list<int16_t> values, size_t count = 0) {
@@ -182,4 +182,4 @@ TEST(DeleteSolverResultFilesTest, DeletesEarlierResultsInAnyCaseAndKeepsTheRest)
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kovalt::beam {
+namespace kovalt::zazidid {
 namespace {
 
 SupportTexts fields(std::initializer_list<const char*> texts) {
@@ -129,4 +129,4 @@ TEST(AddSupportTest, FullTableSaysSoAndIsSortedAnyway) {
 }
 
 } // namespace
-} // namespace kovalt::beam
+} // namespace kovalt::zazidid

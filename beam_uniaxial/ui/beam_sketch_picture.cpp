@@ -1,6 +1,8 @@
 // Sketch picture.
 #include "beam_sketch_picture.h"
 
+#include "beam_common/ui/stroke_picture.h"
+
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -23,17 +25,9 @@ PictureBox* SketchPicture(QWidget* window) {
     return nullptr;
 }
 
-void DrawSketch(PictureBox* picture, const std::vector<beam::SketchItem>& items) {
+void DrawSketch(PictureBox* picture, const std::vector<SketchItem>& items) {
     picture->cls();
-    for (const beam::SketchItem& item : items) {
-        if (item.kind == beam::SketchItem::Kind::Line) {
-            picture->line(item.x1, item.y1, item.x2, item.y2, QBColor(item.colour));
-        } else {
-            picture->setForeColor(QBColor(item.colour));
-            picture->setCurrent(item.x1, item.y1);
-            picture->printText(QString::fromStdString(item.text));
-        }
-    }
+    beam::DrawStrokes(picture, items);
 }
 
 } // namespace kovalt::zazidid

@@ -22,6 +22,6 @@ void SetUpSketchPicture(PictureBox* picture, double leftTw, double topTw);
 PictureBox* SketchPicture(QWidget* window);
 
 /// Clears the picture and draws the sketch.
-void DrawSketch(PictureBox* picture, const std::vector<beam::SketchItem>& items);
+void DrawSketch(PictureBox* picture, const std::vector<SketchItem>& items);
 
 } // namespace kovalt::zazidid

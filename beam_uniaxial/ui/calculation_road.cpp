@@ -32,7 +32,7 @@ class Running {
     bool& flag_;
 };
 
-void show(const beam::FieldMessage& message, QWidget* owner) {
+void show(const FieldMessage& message, QWidget* owner) {
     MsgBox(QString::fromStdString(message.text), QString::fromStdString(message.title), kMsgOk, owner);
 }
 
@@ -59,14 +59,14 @@ bool ResultModule::checkCalculationInput() {
     QApplication::processEvents();
 
     module_.ReadBeamDataFields();
-    const beam::BeamInputTexts input = module_.InputTexts();
-    if (const auto outside = beam::ValidateLoadPositions(input, module_.beam.BeamLength)) {
+    const BeamInputTexts input = module_.InputTexts();
+    if (const auto outside = ValidateLoadPositions(input, module_.beam.BeamLength)) {
         show(*outside, &main);
-        main.fi[beam::kFieldL]->setFocus();
+        main.fi[kFieldL]->setFocus();
         return false;
     }
     module_.DrawBeamSketch();
-    for (const auto& refused : {beam::LoadMessage(input), beam::BearingMessage(module_.beam, input)}) {
+    for (const auto& refused : {LoadMessage(input), BearingMessage(module_.beam, input)}) {
         if (!refused) continue;
         show(*refused, &main);
         return false;
@@ -78,7 +78,7 @@ bool ResultModule::callSolver() {
     Form4& main = module_.form4();
     const std::string folder = AppFolder();
     // Results of another beam must never be read as this one's.
-    if (!beam::DeleteSolverResultFiles(folder)) {
+    if (!DeleteSolverResultFiles(folder)) {
         ShowFileAccessError(&main);
         return false;
     }
@@ -88,7 +88,7 @@ bool ResultModule::callSolver() {
     // The solver is bound before the beam file is written, so that a missing one leaves no file.
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
     if (calcs) {
-        module_.CurrentFilePath = folder + beam::kSolverBeamFile;
+        module_.CurrentFilePath = folder + zelkon::kBeamDataFile;
         if (module_.WriteBeamDataFile()) {
             calcs(0);
             return true;
@@ -102,8 +102,8 @@ bool ResultModule::callSolver() {
 
 void ResultModule::ReadSolverResults(int16_t& er) {
     er = 0;
-    if (beam::ReadSolverResults(AppFolder(), solver)) return;
-    MsgBox(beam::kSolverResultsMessage, "Error:", kMsgOk, &module_.form4());
+    if (zazidid::ReadSolverResults(AppFolder(), solver)) return;
+    MsgBox(kSolverResultsMessage, "Error:", kMsgOk, &module_.form4());
     services().beep();
     er = 1;
 }

@@ -1,6 +1,8 @@
 // Diagram pictures.
 #include "diagram_picture.h"
 
+#include "beam_common/ui/stroke_picture.h"
+
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -11,10 +13,6 @@ namespace {
 
 constexpr double kDiagramLeft = -20, kDiagramTop = 0;
 constexpr double kTwipsAcross = 11.395162, kTwipsDown = 12.906943;
-
-QColor colourOf(int colour) {
-    return colour == beam::kDiagramTextColour ? QColor(1, 0, 0) : QBColor(colour);
-}
 
 } // namespace
 
@@ -39,23 +37,8 @@ PictureBox* FindPicture(QWidget* window, const QString& name) {
     return nullptr;
 }
 
-void DrawDiagram(PictureBox* picture, const std::vector<beam::DiagramItem>& items) {
-    using Kind = beam::DiagramItem::Kind;
-    for (const beam::DiagramItem& item : items) {
-        switch (item.kind) {
-        case Kind::Line:
-            picture->line(item.x1, item.y1, item.x2, item.y2, colourOf(item.colour));
-            break;
-        case Kind::Circle:
-            picture->circle(item.x1, item.y1, item.radius, colourOf(item.colour));
-            break;
-        case Kind::Text:
-            picture->setForeColor(colourOf(item.colour));
-            picture->setCurrent(item.x1, item.y1);
-            picture->printText(QString::fromStdString(item.text));
-            break;
-        }
-    }
+void DrawDiagram(PictureBox* picture, const std::vector<DiagramItem>& items) {
+    beam::DrawStrokes(picture, items);
 }
 
 void DrawNoDeflectionNotice(PictureBox* picture) {

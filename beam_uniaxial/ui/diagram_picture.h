@@ -30,7 +30,7 @@ void SetDiagramScale(PictureBox* picture);
 PictureBox* FindPicture(QWidget* window, const QString& name);
 
 /// Draws the diagram into the picture as it stands (nothing is cleared).
-void DrawDiagram(PictureBox* picture, const std::vector<beam::DiagramItem>& items);
+void DrawDiagram(PictureBox* picture, const std::vector<DiagramItem>& items);
 
 /// A diagram picture that shows the notice in place of the deflection diagram, for the report of a
 /// beam without E·I.

@@ -70,7 +70,7 @@ void Form1::reject() {
 }
 
 void Form1::okb_Click() {
-    pressOk(f, beam::PointLoadTableOk, beam::kOverviewPointLoads);
+    pressOk(f, PointLoadTableOk, kOverviewPointLoads);
 }
 
 void Form1::zerleg_Click() {

@@ -112,8 +112,8 @@ void Form10::Form_Paint() {
     module_.SketchTargetForm = this;
     module_.DrawBeamSketch();
     results().PlotShearForceDiagram();
-    const bool shown = beam::DeflectionShown(module_.beam);
-    const auto values = beam::ShearDeflectionPage(results().solver.ResultLines, shown);
+    const bool shown = DeflectionShown(module_.beam);
+    const auto values = ShearDeflectionPage(results().solver.ResultLines, shown);
     SetCaptions(erg, values.erg);
     if (shown) {
         Label1->hide();
@@ -132,7 +132,7 @@ void Form10::Picture2_Click() {
 }
 
 void Form10::Picture3_Click() {
-    if (!beam::DeflectionShown(module_.beam)) {
+    if (!DeflectionShown(module_.beam)) {
         MsgBox("Vergleichsrechnung nicht möglich ! E*I=0 -> f=?", "Abbruch", kMsgCritical, this);
         return;
     }

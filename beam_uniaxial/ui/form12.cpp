@@ -20,7 +20,7 @@ void Form12::ShowModal(QWidget* owner, double momentOfInertia, const QString& sh
 }
 
 Form12::Form12(QWidget* owner, double momentOfInertia, const QString& shownMaxDeflection)
-    : FixedModalDialog(owner, "Vergleichsrechnung für den aktuellen Lastfall", 6225, 3615),
+    : beam::FixedModalDialog(owner, "Vergleichsrechnung für den aktuellen Lastfall", 6225, 3615),
       momentOfInertia_(momentOfInertia), shownMaxDeflection_(shownMaxDeflection) {
     buildControls();
     connectHandlers();
@@ -83,14 +83,13 @@ void Form12::Form_Activate() {
 }
 
 void Form12::Command1_Click() {
-    const beam::ComparisonResult result =
-        beam::CompareInertiaAndDeflection({Text1->text().toStdString(), Text2->text().toStdString(),
-                                           Text3[0]->text().toStdString(), Text3[1]->text().toStdString()});
+    const ComparisonResult result =
+        CompareInertiaAndDeflection({Text1->text().toStdString(), Text2->text().toStdString(),
+                                     Text3[0]->text().toStdString(), Text3[1]->text().toStdString()});
     if (result.notice)
         MsgBox(QString::fromStdString(result.notice->text), QString::fromStdString(result.notice->title),
                result.notice->style, this);
-    if (result.field)
-        Text3[*result.field - beam::kComparisonIv]->setText(QString::fromStdString(result.text));
+    if (result.field) Text3[*result.field - kComparisonIv]->setText(QString::fromStdString(result.text));
     Text3[0]->setFocus();
 }
 

@@ -3,7 +3,7 @@
 // that a wanted deflection fv needs, without a new calculation.
 #pragma once
 
-#include "fixed_modal_dialog.h"
+#include "beam_common/ui/fixed_modal_dialog.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ class NumericEdit;
 
 namespace kovalt::zazidid {
 
-class Form12 : public FixedModalDialog {
+class Form12 : public beam::FixedModalDialog {
     Q_OBJECT
   public:
     /// Opens the comparison modally over owner (result page 1) with the module's moment of inertia

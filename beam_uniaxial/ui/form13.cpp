@@ -139,7 +139,7 @@ void Form13::Form_Paint() {
     module_.SketchTargetForm = this;
     module_.DrawBeamSketch();
     results().PlotBendingMomentDiagram();
-    const auto values = beam::MomentPage(results().solver.ResultLines);
+    const auto values = MomentPage(results().solver.ResultLines);
     SetCaptions(we, values.we);
     SetCaptions(fe, values.fe);
     SetCaptions(lg, values.lg);

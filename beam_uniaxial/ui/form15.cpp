@@ -81,8 +81,8 @@ void Form15::Form_Paint() {
     module_.SketchTargetForm = this;
     for (PictureBox* picture : {Bild1, quer, biege, biege2})
         picture->cls();
-    const bool shown = beam::DeflectionShown(module_.beam);
-    const auto values = beam::MaximaPage(results().solver.ResultLines, shown);
+    const bool shown = DeflectionShown(module_.beam);
+    const auto values = MaximaPage(results().solver.ResultLines, shown);
     for (int i = 0; i < 4; ++i)
         fq[i]->setText(QString::fromStdString(values[i]));
     module_.DrawBeamSketch();

@@ -61,7 +61,7 @@ NumericEdit* Form2::firstFocus() {
 }
 
 void Form2::okb_Click() {
-    pressOk(q, beam::LineLoadTableOk, beam::kOverviewLineLoads);
+    pressOk(q, LineLoadTableOk, kOverviewLineLoads);
 }
 
 } // namespace kovalt::zazidid

@@ -4,9 +4,10 @@
 #include "form1.h"
 #include "form2.h"
 #include "form5.h"
-#include "form6.h"
 #include "modul1.h"
 #include "number_field.h"
+
+#include "beam_common/ui/field_navigation.h"
 #include "result_module.h"
 
 #include "beam_uniaxial/core/number_fields.h"
@@ -89,7 +90,7 @@ void Form4::focusBeamFields() {
 void Form4::checkform4(int16_t& er) {
     er = 0;
     module_.ReadBeamDataFields();
-    const auto failure = beam::CheckBeamFields(module_.beam);
+    const auto failure = CheckBeamFields(module_.beam);
     if (!failure) return;
     MsgBox(QString::fromStdString(failure->text), QString::fromStdString(failure->title), kMsgOk, this);
     er = 1;
@@ -121,7 +122,7 @@ void Form4::fi_GotFocus(int index) {
 }
 
 void Form4::fi_KeyDown(int index, int key) {
-    NavigateBeamFields(index, NavigationKeyCode(key), 5);
+    NavigateBeamFields(index, beam::NavigationKeyCode(key), 5);
 }
 
 void Form4::fi_KeyUp(int index) {
@@ -135,7 +136,8 @@ void Form4::NavigateBeamFields(int& index, int keyCode, int last) {
 
 void Form4::Befehl6_Click() {
     if (!Form6_)
-        Form6_ = new Form6(this, [this](const QString& modulus) { fi[beam::kFieldE]->setText(modulus); });
+        Form6_ = new Form6(this, {[this](const QString& modulus) { fi[kFieldE]->setText(modulus); },
+                                  "Menü schließen", true});
     Form6_->show();
     Form6_->raise();
     Form6_->activateWindow();
@@ -185,24 +187,23 @@ void Form4::Picture7_Click() {
 }
 
 void Form4::Picture1_Click() {
-    toggleClamp(beam::BeamEnd::Right);
+    toggleClamp(BeamEnd::Right);
 }
 
 void Form4::Picture2_Click() {
-    toggleClamp(beam::BeamEnd::Left);
+    toggleClamp(BeamEnd::Left);
 }
 
-void Form4::toggleClamp(beam::BeamEnd end) {
+void Form4::toggleClamp(BeamEnd end) {
     int16_t er = 0;
     checkform4(er);
     if (er) return;
-    const auto blocked = beam::SupportAtEndMessage(end, TextsOf(module_.form5().fi), module_.beam.BeamLength);
+    const auto blocked = SupportAtEndMessage(end, TextsOf(module_.form5().fi), module_.beam.BeamLength);
     if (blocked) {
         MsgBox(QString::fromStdString(*blocked), "Doppelte Lagerung ??", kMsgOk, this);
     } else {
-        double& flag =
-            end == beam::BeamEnd::Left ? module_.beam.LeftEndClamped : module_.beam.RightEndClamped;
-        flag = beam::ToggledClamp(flag);
+        double& flag = end == BeamEnd::Left ? module_.beam.LeftEndClamped : module_.beam.RightEndClamped;
+        flag = ToggledClamp(flag);
         module_.DrawBeamSketch();
     }
     fi[0]->setFocus();

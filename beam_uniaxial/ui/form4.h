@@ -2,6 +2,7 @@
 // tables and clamp the ends, the overview of the tables, and the commands of the program.
 #pragma once
 
+#include "beam_common/ui/elastic_moduli_list.h"
 #include "beam_uniaxial/core/beam_check.h"
 
 #include <QPointer>
@@ -21,7 +22,8 @@ class PictureBox;
 
 namespace kovalt::zazidid {
 
-class Form6;
+/// zazidid's list of elastic moduli is the beam programs' one.
+using beam::Form6;
 class InputTableWindow;
 class Modul1;
 
@@ -106,7 +108,7 @@ class Form4 : public QWidget {
     void fi_KeyDown(int index, int key);
     void fi_KeyUp(int index);
     void NavigateBeamFields(int& index, int keyCode, int last);
-    void toggleClamp(beam::BeamEnd end);
+    void toggleClamp(BeamEnd end);
     void showTableAfterCheck(InputTableWindow& table);
 
     Modul1& module_;

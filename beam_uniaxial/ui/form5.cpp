@@ -69,27 +69,27 @@ void Form5::reject() {
 }
 
 void Form5::Befehl1_Click() {
-    pressOk(fi, beam::SupportTableOk, 0);
+    pressOk(fi, SupportTableOk, 0);
 }
 
 void Form5::Befehl2_Click() {
     module_.ReadBeamDataFields();
-    beam::SupportTexts texts = TextsOf(fi);
-    const beam::AddSupportResult result =
-        beam::AddSupportAtLeftEnd(texts, module_.beam.BeamLength, module_.beam.LeftEndClamped,
-                                  module_.form4().fi[beam::kFieldL]->text().toStdString());
+    SupportTexts texts = TextsOf(fi);
+    const AddSupportResult result =
+        AddSupportAtLeftEnd(texts, module_.beam.BeamLength, module_.beam.LeftEndClamped,
+                            module_.form4().fi[kFieldL]->text().toStdString());
     SetTexts(fi, texts);
     showAddResult(result.notices, result.tidied);
 }
 
 void Form5::Befehl3_Click() {
-    beam::SupportTexts texts = TextsOf(fi);
-    const beam::AddSupportResult result = beam::AddSupportAtRightEnd(texts, module_.beam.RightEndClamped);
+    SupportTexts texts = TextsOf(fi);
+    const AddSupportResult result = AddSupportAtRightEnd(texts, module_.beam.RightEndClamped);
     SetTexts(fi, texts);
     showAddResult(result.notices, result.tidied);
 }
 
-void Form5::showAddResult(const std::vector<beam::Notice>& notices, bool tidied) {
+void Form5::showAddResult(const std::vector<Notice>& notices, bool tidied) {
     showNotices(notices);
     if (tidied) fi[0]->setFocus();
 }

@@ -33,7 +33,7 @@ class Form5 : public InputTableWindow {
     void Befehl1_Click();
     void Befehl2_Click();
     void Befehl3_Click();
-    void showAddResult(const std::vector<beam::Notice>& notices, bool tidied);
+    void showAddResult(const std::vector<Notice>& notices, bool tidied);
 };
 
 } // namespace kovalt::zazidid

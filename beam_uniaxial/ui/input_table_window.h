@@ -1,28 +1,20 @@
-// What the three input tables of zazidid share: the modal display over the disabled main window,
-// the painted frame, the key navigation over their fields, the number check on key release, the
-// notices of a press, and the accept step that copies the table into the main window's overview.
+// What the three input tables of zazidid add to the beam programs' table window: the number check
+// on key release, the notices of a press, and the accept step that copies the table into the main
+// window's overview.
 #pragma once
 
 #include "modul1.h"
 #include "number_field.h"
 
+#include "beam_common/ui/input_table_window.h"
 #include "beam_uniaxial/core/table_notice.h"
 
-#include <QDialog>
 #include <vector>
-
-namespace kovalt {
-class PictureBox;
-}
 
 namespace kovalt::zazidid {
 
-class InputTableWindow : public QDialog {
+class InputTableWindow : public beam::InputTableWindow {
     Q_OBJECT
-  public:
-    /// Shows the table modally over the main window.
-    void showModal();
-
   protected:
     /// A table window with its client area at (leftTw, topTw) on the screen, widthTw × heightTw.
     InputTableWindow(Modul1& module, const QString& caption, double leftTw, double topTw, double widthTw,
@@ -30,10 +22,6 @@ class InputTableWindow : public QDialog {
 
     /// The table's fields in index order; the arrow keys step rowStep fields.
     void setFields(const std::vector<NumericEdit*>& fields, int rowStep);
-    /// The field that gets the focus whenever the table is shown (none by default).
-    virtual NumericEdit* firstFocus() { return nullptr; }
-    /// The fixed drawing of the table, 1 pixel = 1 unit.
-    PictureBox* makeDrawing(double leftTw, double topTw, double widthTw, double heightTw);
 
     /// One press of "Ok": okPress tidies and checks the texts of fields against the beam length
     /// (fresh from the main window); the tidied texts go back into the fields, the notices are
@@ -42,28 +30,19 @@ class InputTableWindow : public QDialog {
     void pressOk(const Fields& fields, OkPress okPress, int overviewOffset) {
         module_.ReadBeamDataFields();
         auto texts = TextsOf(fields);
-        const beam::TableOkResult result = okPress(texts, module_.beam.BeamLength);
+        const TableOkResult result = okPress(texts, module_.beam.BeamLength);
         SetTexts(fields, texts);
         showNotices(result.notices);
         if (result.accept) acceptTable(overviewOffset);
     }
 
     /// Shows the message boxes of one press in order.
-    void showNotices(const std::vector<beam::Notice>& notices);
+    void showNotices(const std::vector<Notice>& notices);
     /// The end of a clean "Ok": the fields into the overview from overviewOffset on, the main
     /// window enabled again, the sketch redrawn, the table hidden.
     void acceptTable(int overviewOffset);
 
-    void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
     Modul1& module_;
-
-  private:
-    void navigate(int index, int key);
-
-    std::vector<NumericEdit*> fields_;
-    int rowStep_ = 1;
 };
 
 } // namespace kovalt::zazidid

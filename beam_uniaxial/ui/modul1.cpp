@@ -25,8 +25,8 @@ void Modul1::LoadInputTables() {
     if (!form5_) form5_ = std::make_unique<Form5>(*this);
 }
 
-beam::BeamInputTexts Modul1::InputTexts() const {
-    beam::BeamInputTexts texts;
+BeamInputTexts Modul1::InputTexts() const {
+    BeamInputTexts texts;
     texts.fi = TextsOf(form4_->fi);
     texts.supports = TextsOf(form5_->fi);
     texts.pointLoads = TextsOf(form1_->f);
@@ -34,7 +34,7 @@ beam::BeamInputTexts Modul1::InputTexts() const {
     return texts;
 }
 
-void Modul1::putInputTexts(const beam::BeamInputTexts& texts) {
+void Modul1::putInputTexts(const BeamInputTexts& texts) {
     SetTexts(form4_->fi, texts.fi);
     SetTexts(form5_->fi, texts.supports);
     SetTexts(form1_->f, texts.pointLoads);
@@ -42,13 +42,13 @@ void Modul1::putInputTexts(const beam::BeamInputTexts& texts) {
 }
 
 void Modul1::ReadBeamDataFields() {
-    beam::ReadBeamDataFields(TextsOf(form4_->fi), beam);
+    zazidid::ReadBeamDataFields(TextsOf(form4_->fi), beam);
 }
 
 void Modul1::DrawBeamSketch() {
     ReadBeamDataFields();
     PictureBox* picture = SketchPicture(SketchTargetForm);
-    if (picture) DrawSketch(picture, beam::BeamSketch(beam, InputTexts()));
+    if (picture) DrawSketch(picture, BeamSketch(beam, InputTexts()));
 }
 
 } // namespace kovalt::zazidid

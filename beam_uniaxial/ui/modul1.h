@@ -35,7 +35,7 @@ class Modul1 {
     ResultModule& results() const { return *results_; }
 
     /// BeamLength, ElasticModulus, MomentOfInertia, the evaluation points and the clamp flags.
-    beam::BeamModule beam;
+    BeamModule beam;
     /// The beam data file that is written or read next.
     std::string CurrentFilePath;
     /// The window whose picture "Bild1" the sketch is drawn into.
@@ -50,7 +50,7 @@ class Modul1 {
     void LoadInputTables();
 
     /// The texts of every input field as they stand.
-    beam::BeamInputTexts InputTexts() const;
+    BeamInputTexts InputTexts() const;
 
     void ReadBeamDataFields();
     void ClearAllInputs();
@@ -64,7 +64,7 @@ class Modul1 {
     void DrawBeamSketch();
 
   private:
-    void putInputTexts(const beam::BeamInputTexts& texts);
+    void putInputTexts(const BeamInputTexts& texts);
 
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form1> form1_;

@@ -36,35 +36,35 @@ void rememberFolderOf(const QString& path) {
 } // namespace
 
 void Modul1::ClearAllInputs() {
-    beam = beam::BeamModule{};
-    putInputTexts(beam::BeamInputTexts{});
+    beam = BeamModule{};
+    putInputTexts(BeamInputTexts{});
     if (clearCalculationWindows) clearCalculationWindows();
-    SetTexts(form4_->Text1, beam::OverviewTexts{});
+    SetTexts(form4_->Text1, OverviewTexts{});
 }
 
 bool Modul1::WriteBeamDataFile() {
     ReadBeamDataFields();
-    if (beam::WriteBeamData(CurrentFilePath, beam::MakeBeamDataRecord(InputTexts(), beam))) return true;
+    if (zelkon::WriteBeamData(CurrentFilePath, MakeBeamDataRecord(InputTexts(), beam))) return true;
     ShowFileAccessError(form4_.get());
     return false;
 }
 
 void Modul1::LoadBeamDataFile() {
-    beam::LoadedBeamInput loaded;
-    switch (beam::LoadBeamInput(CurrentFilePath, loaded)) {
-    case beam::BeamDataStatus::WrongVersion:
+    LoadedBeamInput loaded;
+    switch (LoadBeamInput(CurrentFilePath, loaded)) {
+    case zelkon::BeamDataStatus::WrongVersion:
         MsgBox("Fehler: Datei-Zugriffsfehler, Dateiformat !", "Error:", kMsgOk, form4_.get());
         return;
-    case beam::BeamDataStatus::Unreadable:
+    case zelkon::BeamDataStatus::Unreadable:
         ShowFileAccessError(form4_.get());
         return;
-    case beam::BeamDataStatus::Ok:
+    case zelkon::BeamDataStatus::Ok:
         break;
     }
     ClearAllInputs();
     putInputTexts(loaded.texts);
     beam = loaded.module;
-    SetTexts(form4_->Text1, beam::MakeOverview(loaded.texts));
+    SetTexts(form4_->Text1, MakeOverview(loaded.texts));
     DrawBeamSketch();
 }
 

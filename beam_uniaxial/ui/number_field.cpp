@@ -11,7 +11,7 @@
 namespace kovalt::zazidid {
 
 void FormatNumberRight13(double value, QString& text, QWidget* owner) {
-    const auto formatted = beam::FormatNumberRight13(value);
+    const auto formatted = FormatNumberRight13(value);
     text = formatted ? QString::fromStdString(*formatted) : QString();
     if (!formatted) MsgBox("Fehler: Zahlenüberlauf !", "Error:", kMsgOk, owner);
 }
@@ -26,24 +26,6 @@ void CheckFieldOnKeyUp(NumericEdit* field) {
     QString text = field->text();
     ClearFieldOnNumberOverflow(text, field->window());
     if (text != field->text()) field->setText(text);
-}
-
-int NavigationKeyCode(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Down:
-        return beam::kKeyDown;
-    case Qt::Key_Up:
-        return beam::kKeyUp;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return beam::kKeyEnter;
-    case Qt::Key_PageUp:
-        return beam::kKeyPageUp;
-    case Qt::Key_PageDown:
-        return beam::kKeyPageDown;
-    default:
-        return 0;
-    }
 }
 
 } // namespace kovalt::zazidid

@@ -1,5 +1,5 @@
-// What every numeric field of zazidid does on its keys: the check of the number on key release,
-// and the key codes of the navigation between fields.
+// What every numeric field of zazidid does on its keys: the check of the number on key release
+// (the navigation between fields is the beam layer's, beam_common/ui/field_navigation.h).
 #pragma once
 
 #include "common/ui/numeric_edit.h"
@@ -19,9 +19,6 @@ void ClearFieldOnNumberOverflow(QString& text, QWidget* owner);
 /// The key-up handler of a numeric field: its text through ClearFieldOnNumberOverflow, written
 /// back only when it changed (so that the cursor stays where it is).
 void CheckFieldOnKeyUp(NumericEdit* field);
-
-/// The navigation key code of a Qt key (0 for keys that do not navigate).
-int NavigationKeyCode(int qtKey);
 
 /// The texts of a row of fields.
 template <typename Field, size_t N> std::array<std::string, N> TextsOf(const std::array<Field*, N>& fields) {

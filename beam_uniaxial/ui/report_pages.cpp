@@ -38,7 +38,7 @@ template <typename Labels> void append(QStringList& values, const Labels& labels
 
 PageContent inputPage(const Form4& f) {
     PageContent page{{f.Bild1}, {}};
-    for (int field : {beam::kFieldL, beam::kFieldI, beam::kFieldE})
+    for (int field : {kFieldL, kFieldI, kFieldE})
         page.values << f.fi[field]->text();
     append(page.values, f.Text1);
     return page;
@@ -102,7 +102,7 @@ void ResultModule::writeReportPage(ReportPage page) {
     QWidget* owner = ownerOf(page);
     if (!owner) return; // a result page reports only while it is loaded
     // The pages show a deflection by E·I; the report takes the same picture the page shows.
-    const bool deflectionShown = beam::DeflectionShown(module_.beam);
+    const bool deflectionShown = DeflectionShown(module_.beam);
     PageContent content;
     switch (page) {
     case ReportPage::Input:

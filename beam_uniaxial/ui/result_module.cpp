@@ -123,17 +123,17 @@ void ResultModule::clearResultPages() {
 
 void ResultModule::PlotShearForceDiagram() {
     if (PictureBox* picture = FindPicture(module_.SketchTargetForm, "quer"))
-        DrawDiagram(picture, beam::ShearForceDiagram(solver.ShearCurvePoints));
+        DrawDiagram(picture, ShearForceDiagram(solver.ShearCurvePoints));
 }
 
 void ResultModule::PlotBendingMomentDiagram() {
     if (PictureBox* picture = FindPicture(module_.SketchTargetForm, "biege"))
-        DrawDiagram(picture, beam::BendingMomentDiagram(solver.MomentCurvePoints));
+        DrawDiagram(picture, BendingMomentDiagram(solver.MomentCurvePoints));
 }
 
 void ResultModule::PlotDeflectionDiagram() {
     if (PictureBox* picture = FindPicture(module_.SketchTargetForm, "biege"))
-        DrawDiagram(picture, beam::DeflectionDiagram(solver.DeflectionCurvePoints));
+        DrawDiagram(picture, DeflectionDiagram(solver.DeflectionCurvePoints));
 }
 
 } // namespace kovalt::zazidid

@@ -35,7 +35,7 @@ class ResultModule {
 
     /// ResultLines and the curve arrays of the last calculation (or of the part read before a
     /// failure).
-    beam::SolverResults solver;
+    SolverResults solver;
 
     // calculation_road.cpp
     /// The road of "Berechnen": the checks with their messages, the solver's call, its results,

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 bool CleanUpOnLauncherExit() {
     {
@@ -17,4 +17,4 @@ bool CleanUpOnLauncherExit() {
     return DeleteEverySpelling(AppFolder(), kPrintScratchFile);
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

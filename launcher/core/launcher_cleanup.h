@@ -1,7 +1,7 @@
 // What the launcher tidies when the user leaves it.
 #pragma once
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 inline constexpr const char* kPrintScratchFile = "druck.doc";
 
@@ -9,4 +9,4 @@ inline constexpr const char* kPrintScratchFile = "druck.doc";
 /// delete finds it either way, then deleted. False when any step fails (the launcher ends anyway).
 bool CleanUpOnLauncherExit();
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 std::optional<double> RootOfIncreasing(const std::function<double(double)>& u, double lo, double hi,
                                        bool lowOpen) {
@@ -34,4 +34,4 @@ std::optional<double> RootOfIncreasing(const std::function<double(double)>& u, d
     return -uLow < uHi ? low : high;
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 /// A point x of [lo, hi] (of (lo, hi] when lowOpen, for a u that falls to -infinity at lo) where u
 /// changes sign, with |u(x)| the smaller of the two neighbours that enclose the change. Nothing
@@ -13,4 +13,4 @@ namespace kovalt::torsion {
 std::optional<double> RootOfIncreasing(const std::function<double(double)>& u, double lo, double hi,
                                        bool lowOpen);
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -5,7 +5,7 @@
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 const std::array<std::string_view, kShearModulusRows>& ShearModulusTable() {
     static const std::array<std::string_view, kShearModulusRows> rows = {
         "Stahl                    - Allgemein       80 000",
@@ -43,4 +43,4 @@ double ShearModulusOfRow(std::string_view row) {
     return Val(RemoveChar(CharactersOf(row, 42, 8), " "));
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

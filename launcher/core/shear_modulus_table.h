@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 inline constexpr int kShearModulusRows = 27;
 /// Characters of a row: material (25), "- " (2), grade (16), G right-aligned (6).
@@ -16,4 +16,4 @@ const std::array<std::string_view, kShearModulusRows>& ShearModulusTable();
 /// G [N/mm^2] of a row: its characters 42 to 49 (counted from 1) without blanks, read as a number.
 double ShearModulusOfRow(std::string_view row);
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

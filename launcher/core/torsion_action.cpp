@@ -5,13 +5,11 @@
 #include "torsion_labels.h"
 #include "torsion_solvers.h"
 
-#include "common/core/number_form.h"
-#include "common/core/strings.h"
-
 #include <cmath>
 #include <utility>
+#include <vector>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 namespace {
 constexpr double kTorqueFactor = 1000.0;   // N m → N mm
 constexpr double kInertiaFactor = 10000.0; // cm^4 → mm^4
@@ -19,79 +17,39 @@ constexpr double kToCm3 = 0.001;
 constexpr double kToCm4 = 0.0001;
 } // namespace
 
-TorsionAction::TorsionAction(int torsionCase, TorsionRows& rows, TorsionActionHost& host)
-    : case_(torsionCase), rows_(rows), host_(host), passStart_(rows) {}
+TorsionAction::TorsionAction(int torsionCase, std::span<std::string> rows, MissingValueHost& host)
+    : case_(torsionCase), rows_(rows), action_(rows, host) {}
 
 TorsionOutcome TorsionAction::run() {
-    if (!IsTorsionCase(case_)) return TorsionOutcome::Stopped;
-    const int missing = countMissing();
-    if (missing != 1) {
-        stop(missing == 0 ? kMsgNothingMissing : kMsgIncomplete, missing == 0 ? "Abbruch" : "Error");
-        return TorsionOutcome::Stopped;
+    if (!IsTorsionCase(case_) || rows_.size() < kRowCount) return TorsionOutcome::Stopped;
+    std::vector<int> counted, tidied;
+    for (int row = 0; row < kRowCount; ++row) {
+        if (row <= LastInputRow(case_)) counted.push_back(row);
+        if (TorsionRowShown(case_, row)) tidied.push_back(row);
     }
-    Step step = Step::Go;
+    return action_.run(counted, tidied, [this] { return blocks(); });
+}
+
+TorsionAction::Step TorsionAction::blocks() {
     switch (case_) {
     case PowerTorque:
-        step = powerTorque();
-        break;
+        return powerTorque();
     case TwistAngle:
-        step = twistAngle();
-        break;
+        return twistAngle();
     case RectangularShaft:
-        step = rectangularShaft();
-        break;
+        return rectangularShaft();
     case SolidShaft:
-        step = solidShaft();
-        break;
+        return solidShaft();
     case HollowShaft:
-        step = hollowShaft();
-        break;
+        return hollowShaft();
     }
-    if (step == Step::Stop) return TorsionOutcome::Stopped;
-    if (step == Step::Fail) return TorsionOutcome::Failed;
-    stripShownRows();
-    return TorsionOutcome::Computed;
-}
-
-int TorsionAction::countMissing() const {
-    int missing = 0;
-    for (int row = 0; row <= LastInputRow(case_); ++row)
-        if (!(value(row) > 0)) ++missing;
-    return missing;
-}
-
-double TorsionAction::value(int row) const {
-    return Val(rows_[static_cast<size_t>(row)]);
-}
-
-TorsionAction::Step TorsionAction::show(int row, double& value) {
-    if (!std::isfinite(value)) {
-        rows_ = passStart_;
-        stop(kMsgNotFinite, "Error");
-        return Step::Fail;
-    }
-    if (!host_.round(value, kResultDigits)) {
-        rows_ = passStart_;
-        return Step::Fail;
-    }
-    rows_[static_cast<size_t>(row)] = Str(value);
     return Step::Go;
-}
-
-TorsionAction::Step TorsionAction::stop(const char* text, const char* title) {
-    host_.message(text, title, rows_);
-    return Step::Stop;
 }
 
 TorsionAction::Step TorsionAction::showSection(double sectionModulus, double torsionInertia) {
     double wt = sectionModulus * kToCm3, it = torsionInertia * kToCm4;
     if (show(kSectionModulusRow, wt) != Step::Go) return Step::Fail;
     return show(kTorsionInertiaRow, it);
-}
-
-void TorsionAction::stripShownRows() {
-    for (int row = 0; row < kRowCount; ++row)
-        if (TorsionRowShown(case_, row)) RemoveSpaces(rows_[static_cast<size_t>(row)]);
 }
 
 TorsionAction::Step TorsionAction::powerTorque() {
@@ -125,7 +83,7 @@ TorsionAction::Step TorsionAction::rectangularShaft() {
 }
 
 TorsionAction::Step TorsionAction::rectangularPass(bool secondPass, bool& retry) {
-    passStart_ = rows_;
+    action_.startPass();
     double h = value(0), b = value(1), torque = value(2), tau = value(3);
     if (h > 0 && b > 0 && h < b) {
         std::swap(rows_[0], rows_[1]);
@@ -161,7 +119,7 @@ TorsionAction::Step TorsionAction::rectangularSide(double& h, double& b, double 
 }
 
 TorsionAction::Step TorsionAction::solidShaft() {
-    passStart_ = rows_;
+    action_.startPass();
     double d = value(0), tau = value(1), torque = value(2);
     Step step = Step::Go;
     if (tau == 0)
@@ -176,7 +134,7 @@ TorsionAction::Step TorsionAction::solidShaft() {
 }
 
 TorsionAction::Step TorsionAction::hollowShaft() {
-    passStart_ = rows_;
+    action_.startPass();
     double D = value(0), d = value(1), torque = value(2), tau = value(3);
     if (D > 0 && d > 0 && !(d < D)) return stop(kMsgBoreTooLarge, "Abbruch");
     Step step = Step::Go;
@@ -207,4 +165,4 @@ TorsionAction::Step TorsionAction::hollowDiameters(double& D, double& d, double 
     return Step::Go;
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

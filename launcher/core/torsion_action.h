@@ -3,21 +3,25 @@
 // nothing was computed.
 #pragma once
 
-#include "torsion_action_host.h"
+#include "torsion_case.h"
 
+#include "common/core/missing_value_action.h"
+
+#include <array>
+#include <span>
 #include <string>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
-enum class TorsionOutcome {
-    Computed, ///< the action ran to its end: rows stripped of blanks, focus to the first row
-    Stopped,  ///< a message ended it; the rows show what they showed then
-    Failed,   ///< a result could not be shown (not finite, or no rounding); rows as before
-};
+/// The texts of the rows feld(0)..feld(7).
+using TorsionRows = std::array<std::string, kRowCount>;
 
-// The messages, all critical with an OK button.
-inline constexpr const char* kMsgIncomplete = "Eingaben unvollständig oder fehlerhaft ! (<=0) !";
-inline constexpr const char* kMsgNothingMissing = "Alle Werte eingetragen. Berechnung unnötig !";
+using TorsionOutcome = MissingValueOutcome;
+using kovalt::kMsgIncomplete;
+using kovalt::kMsgNotFinite;
+using kovalt::kMsgNothingMissing;
+
+// The messages of the cases, all critical with an OK button.
 inline constexpr const char* kMsgSwapSides = "Vertausche b und h ! / h=>b /";
 inline constexpr const char* kMsgRetrySwapped =
     "Berechnung gescheitert ! Neuer Versuch -> Vertausche h <-> b !";
@@ -27,26 +31,22 @@ inline constexpr const char* kMsgBoreTooLarge =
     "Innendurchmesser d > Außendurchmesser D ! Fehlerhafte Eingabe.";
 inline constexpr const char* kMsgNoBoreFits = "Berechnung nicht ausführbar !";
 inline constexpr const char* kMsgNoOuterDiameter = "Außendurchmesser D konnte nicht ermittelt werden !";
-inline constexpr const char* kMsgNotFinite =
-    "Das Ergebnis liegt außerhalb des darstellbaren Zahlenbereichs ! Bitte Eingaben prüfen.";
 
 class TorsionAction {
   public:
-    TorsionAction(int torsionCase, TorsionRows& rows, TorsionActionHost& host);
+    /// rows: the texts of the window's rows 0..7 (at least kRowCount of them).
+    TorsionAction(int torsionCase, std::span<std::string> rows, MissingValueHost& host);
 
     TorsionOutcome run();
 
   private:
-    enum class Step { Go, Stop, Fail };
+    using Step = MissingValueAction::Step;
 
-    int countMissing() const;
-    double value(int row) const;
-    /// Rounds the value in place and writes it into the row; Fail when it is not finite or cannot
-    /// be rounded (the rows then return to the start of the pass).
-    Step show(int row, double& value);
-    Step stop(const char* text, const char* title);
+    Step blocks();
+    double value(int row) const { return action_.value(row); }
+    Step show(int row, double& value) { return action_.show(row, value); }
+    Step stop(const char* text, const char* title) { return action_.stop(text, title); }
     Step showSection(double sectionModulus, double torsionInertia);
-    void stripShownRows();
 
     Step powerTorque();
     Step twistAngle();
@@ -58,9 +58,8 @@ class TorsionAction {
     Step hollowDiameters(double& D, double& d, double torque, double tau);
 
     int case_;
-    TorsionRows& rows_;
-    TorsionActionHost& host_;
-    TorsionRows passStart_;
+    std::span<std::string> rows_;
+    MissingValueAction action_;
 };
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 /// The calculation case, numbered as the case pictures of the torsion window.
 enum TorsionCase : int16_t {
@@ -37,4 +37,4 @@ inline bool HasSectionRows(int torsionCase) {
     return torsionCase == RectangularShaft || torsionCase == SolidShaft || torsionCase == HollowShaft;
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

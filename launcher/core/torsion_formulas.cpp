@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 namespace {
 constexpr double kPowerFactor = 9.54929658; // 30 / pi: kW and 1/min to N m
 constexpr double kTorqueFactor = 1000.0;    // N m → N mm
@@ -106,4 +106,4 @@ double HollowTorsionInertia(double D, double d) {
     return (std::pow(D, 4) - std::pow(d, 4)) * (kPi / 32);
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

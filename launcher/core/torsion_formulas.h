@@ -2,7 +2,7 @@
 // parameter says otherwise; pi is kPi.
 #pragma once
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 // Power and torque: P [kW], n [1/min], Mt [Nm].
 double TorqueOfPower(double power, double speed);  ///< Mt [Nm]
@@ -41,4 +41,4 @@ double HollowBoreTerm(double D, double tau, double torque);
 double HollowSectionModulus(double D, double d); ///< Wt [mm^3]
 double HollowTorsionInertia(double D, double d); ///< It [mm^4]
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -2,7 +2,7 @@
 #include "torsion_labels.h"
 #include "torsion_case.h"
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 namespace {
 
 TorsionTextTable makeLabels() {
@@ -55,4 +55,4 @@ bool TorsionRowShown(int torsionCase, int row) {
     return HasSectionRows(torsionCase) && (row == kSectionModulusRow || row == kTorsionInertiaRow);
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 /// Texts indexed by case 0..8 and row 0..10; cases 1..5, rows 0..4 are filled, the rest is empty.
 using TorsionTextTable = std::array<std::array<std::string_view, 11>, 9>;
@@ -30,4 +30,4 @@ inline constexpr std::string_view kTorsionInertiaUnit = "[cm^4]";
 /// shaft cases.
 bool TorsionRowShown(int torsionCase, int row);
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

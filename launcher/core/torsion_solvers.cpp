@@ -3,7 +3,7 @@
 #include "root_of_increasing.h"
 #include "torsion_formulas.h"
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 namespace {
 bool positive(double a, double b, double c) {
     return a > 0 && b > 0 && c > 0;
@@ -43,4 +43,4 @@ void SolveHollowShaftOuterDiameter(double tau, double& D, double d, double torqu
     }
 }
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace kovalt::torsion {
+namespace kovalt::launcher::torsion {
 
 /// Width b in (0, h] of the rectangle h × b with the stress tau [N/mm^2] under torqueNmm [N mm];
 /// b is written only when found. failed: 0 found, 1 not.
@@ -23,4 +23,4 @@ void SolveHollowShaftOuterDiameter(double tau, double& D, double d, double torqu
 /// The largest height and outer diameter a search considers, as a multiple of the given dimension.
 inline constexpr double kSearchRangeFactor = 1000.0;
 
-} // namespace kovalt::torsion
+} // namespace kovalt::launcher::torsion

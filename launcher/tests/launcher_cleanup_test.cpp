@@ -8,6 +8,7 @@
 #include <fstream>
 
 using namespace kovalt;
+using namespace kovalt::launcher;
 
 TEST(LauncherCleanUp, RemovesThePrintFileWhetherOrNotItWasThere) {
     TempFolder folder;

@@ -11,6 +11,7 @@
 #include <set>
 
 using namespace kovalt;
+using namespace kovalt::launcher;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace kovalt;
+using namespace kovalt::launcher;
 
 namespace {
 

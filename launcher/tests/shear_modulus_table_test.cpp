@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace kovalt;
-using namespace kovalt::torsion;
+using namespace kovalt::launcher;
+using namespace kovalt::launcher::torsion;
 
 TEST(ShearModulusTable, RowsHaveFixedColumns) {
     for (std::string_view row : ShearModulusTable()) {

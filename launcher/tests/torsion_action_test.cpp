@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
-using namespace kovalt::torsion;
+using namespace kovalt::launcher::torsion;
 
 namespace {
 
@@ -21,7 +22,7 @@ std::ostream& operator<<(std::ostream& out, const Shown& m) {
 }
 
 // Rounds with the rule of the rounding library and records messages with the rows shown meanwhile.
-class RecordingHost : public TorsionActionHost {
+class RecordingHost : public kovalt::MissingValueHost {
   public:
     bool roundingAvailable = true;
     std::vector<Shown> messages;
@@ -32,9 +33,12 @@ class RecordingHost : public TorsionActionHost {
         value = kovalt::RoundDecimal(value, digits);
         return true;
     }
-    void message(const std::string& text, const std::string& title, const TorsionRows& rows) override {
-        messages.push_back({text, title});
-        rowsAtMessage.push_back(rows);
+    void message(const kovalt::Notice& notice, std::span<const std::string> rows) override {
+        EXPECT_EQ(notice.style, kovalt::kMsgCritical);
+        messages.push_back({notice.text, notice.title});
+        TorsionRows shown;
+        std::copy_n(rows.begin(), shown.size(), shown.begin());
+        rowsAtMessage.push_back(shown);
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using namespace kovalt::torsion;
+using namespace kovalt::launcher::torsion;
 
 namespace {
 // The hand values are given to 9 significant digits.

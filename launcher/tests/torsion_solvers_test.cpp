@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-using namespace kovalt::torsion;
+using namespace kovalt::launcher::torsion;
 
 namespace {
 constexpr double kStressAgreement = 1e-9; // relative, stress at the returned dimension

@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace kovalt;
+using namespace kovalt::launcher;
 
 namespace {
 

@@ -1,43 +1,28 @@
-// Form1: activation, case choice, relabelling, keyboard and the buttons.
+// Form1: relabelling, the buttons and the way back to the launcher.
 #include "form1.h"
 #include "form7.h"
 #include "torsion_drawings.h"
 
 #include "common/core/strings.h"
-#include "common/ui/activation.h"
 #include "common/ui/calculator/calculator_actions.h"
-#include "common/ui/calculator/value_rows.h"
-#include "common/ui/messages.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/report.h"
+#include "launcher/core/torsion_action.h"
 #include "launcher/core/torsion_labels.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 using namespace torsion;
 
-QLabel* Form1::bez(int row) const {
-    return rows_->caption(row);
-}
-NumericEdit* Form1::feld(int row) const {
-    return rows_->box(row);
-}
-QLabel* Form1::einheit(int row) const {
-    return rows_->unit(row);
-}
 Form7* Form1::shearModulusList() const {
     return form7_;
 }
 
 void Form1::connectHandlers() {
-    new ActivationWatcher(this, [this] { Form_Activate(); });
-    for (int c = 1; c <= 5; ++c)
-        connect(b(c), &PictureBox::clicked, this, [this, c] { b_Click(c); });
-    rows_->forwardKeys([this](int row, int key) { feld_KeyDown(row, key); });
+    connectCalculatorHandlers();
     connect(p1, &PictureBox::clicked, this, &Form1::p1_Click);
     connect(p2, &PictureBox::clicked, this, &Form1::p2_Click);
     connect(p3, &PictureBox::clicked, this, &Form1::p3_Click);
@@ -47,54 +32,41 @@ void Form1::connectHandlers() {
     connect(Picture18, &PictureBox::clicked, this, &Form1::Picture18_Click);
 }
 
-void Form1::Form_Activate() {
-    if (!firstActivationDone_) {
-        TorsionCase = PowerTorque;
-        b7->setPicture(TorsionDrawing(TorsionCase));
-        firstActivationDone_ = 1;
-    }
-    FillTorsionLabelTables();
-    feld(0)->setFocus();
-}
-
-void Form1::b_Click(int index) {
-    rows_->clearValues();
-    TorsionCase = static_cast<int16_t>(index);
-    b7->setPicture(TorsionDrawing(TorsionCase));
-    FillTorsionLabelTables();
-    feld(0)->setFocus();
+QImage Form1::caseDrawing(int torsionCase) const {
+    return TorsionDrawing(torsionCase);
 }
 
 void Form1::FillTorsionLabelTables() {
     const auto at = static_cast<size_t>(TorsionCase);
     if (at >= TorsionRowLabels().size()) return;
-    rows_->applyCaseLabels(TorsionRowLabels()[at], TorsionRowUnits()[at], LastInputRow(TorsionCase),
-                           kRowCount);
+    ValueRows& rows = valueRows();
+    rows.applyCaseLabels(TorsionRowLabels()[at], TorsionRowUnits()[at], LastInputRow(TorsionCase), kRowCount);
     p8->setVisible(TorsionCase == TwistAngle);
     const bool section = HasSectionRows(TorsionCase);
     if (section) {
-        rows_->setCaption(kSectionModulusRow, QString::fromUtf8(kSectionModulusCaption.data()));
-        rows_->setCaption(kTorsionInertiaRow, QString::fromUtf8(kTorsionInertiaCaption.data()));
-        rows_->setUnit(kSectionModulusRow, QString::fromUtf8(kSectionModulusUnit.data()));
-        rows_->setUnit(kTorsionInertiaRow, QString::fromUtf8(kTorsionInertiaUnit.data()));
+        rows.setCaption(kSectionModulusRow, QString::fromUtf8(kSectionModulusCaption.data()));
+        rows.setCaption(kTorsionInertiaRow, QString::fromUtf8(kTorsionInertiaCaption.data()));
+        rows.setUnit(kSectionModulusRow, QString::fromUtf8(kSectionModulusUnit.data()));
+        rows.setUnit(kTorsionInertiaRow, QString::fromUtf8(kTorsionInertiaUnit.data()));
     }
-    rows_->setShown(kSectionModulusRow, section);
-    rows_->setShown(kTorsionInertiaRow, section);
+    rows.setShown(kSectionModulusRow, section);
+    rows.setShown(kTorsionInertiaRow, section);
 }
 
 void Form1::controllascii(int16_t& zeichen) {
     NumericKeyFilter(zeichen);
 }
 
-void Form1::feld_KeyDown(int index, int key) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-    feld(index == LastInputRow(TorsionCase) ? 0 : index + 1)->setFocus();
+// The case logic lives in the torsion core; the window lends it the rounding library and its
+// message boxes.
+void Form1::p1_Click() {
+    computeMissingValue([this](std::span<std::string> rows, MissingValueHost& host) {
+        return TorsionAction(TorsionCase, rows, host).run();
+    });
 }
 
 void Form1::p2_Click() {
-    if (AskYesNo("Neu", QString::fromUtf8("Möchten Sie alle Eingabefelder löschen ?"), this) == "N") return;
-    rows_->clearValues();
-    feld(0)->setFocus();
+    clearAfterQuestion();
 }
 
 void Form1::p3_Click() {
@@ -106,11 +78,7 @@ void Form1::p4_Click() {
 }
 
 void Form1::p5_Click() {
-    if (AskYesNo("Berechnung auf Torsion", "Programmabschnitt verlassen ?", this) == "J") {
-        close(); // closing shows the launcher again
-        return;
-    }
-    feld(0)->setFocus();
+    leaveAfterQuestion("Berechnung auf Torsion", [this] { close(); }); // closing shows the launcher again
 }
 
 void Form1::p8_Click() {
@@ -124,7 +92,7 @@ void Form1::Picture18_Click() {
 }
 
 void Form1::WriteReportJob(QString& target) {
-    WriteReportJobFile(TemplateName("ts", TorsionCase), target, rows_->shownValues(), this);
+    WriteReportJobFile(TemplateName("ts", TorsionCase), target, rows().shownValues(), this);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -136,4 +104,4 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

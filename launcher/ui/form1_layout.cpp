@@ -1,20 +1,16 @@
 // Form1: controls and their places (twips).
 #include "form1.h"
-#include "form7.h"
 #include "torsion_case_pictures.h"
 
 #include "common/ui/calculator/calculator_actions.h"
 #include "common/ui/calculator/picture_buttons.h"
-#include "common/ui/calculator/value_rows.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
-#include "common/ui/picture_box.h"
-#include "common/ui/window_placement.h"
 #include "launcher/core/torsion_case.h"
 
 #include <QGroupBox>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 constexpr double kClientWidth = 10935, kClientHeight = 4950;
 constexpr double kButtonWidth = 1500, kButtonHeight = 510, kButtonPitch = 1600;
@@ -22,13 +18,9 @@ constexpr double kButtonLine1 = 3720, kButtonLine2 = 4320;
 constexpr double kCaseWidth = 1305, kCaseHeight = 810;
 } // namespace
 
-Form1::Form1(QWidget* launcher) : QWidget(nullptr), launcher_(launcher) {
-    setWindowTitle("Torsion");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+Form1::Form1(QWidget* launcher)
+    : CalculatorWindow("Torsion", kClientWidth, kClientHeight), launcher_(launcher) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(DefaultFont());
-    SetFixedClientSize(this, kClientWidth, kClientHeight);
     buildRows();
     buildPictures();
     buildButtons();
@@ -46,30 +38,23 @@ void Form1::buildRows() {
     g.boxLeft = 2880, g.boxWidth = 2100;
     g.unitLeft = 5100, g.unitWidth = 1080;
     g.top = 300, g.pitch = 390, g.height = 315;
-    rows_ = std::make_unique<ValueRows>(Frame2, torsion::kRowCount, g);
+    buildValueRows(Frame2, torsion::kRowCount, g);
+    ValueRows& rows = valueRows();
     // The captions line up at their colons only in a fixed-pitch font.
-    rows_->setCaptionFont(SuiteFont("Courier New", 9));
+    rows.setCaptionFont(SuiteFont("Courier New", 9));
     for (int row : {torsion::kSectionModulusRow, torsion::kTorsionInertiaRow})
-        rows_->setResultRow(row, QBColor(2));
-    rows_->setShown(5, false);
-    rows_->box(5)->setEnabled(false);
+        rows.setResultRow(row, QBColor(2));
+    rows.setShown(5, false);
+    rows.box(5)->setEnabled(false);
 }
 
 void Form1::buildPictures() {
-    b7 = new PictureBox(this);
-    b7->setSunkenBorder(true);
-    b7->setGeometry(TwRect(6660, 120, 4035, 2610));
-    Frame1 = new QGroupBox("Auswahl:", this);
-    Frame1->setGeometry(TwRect(6540, 2820, 4275, 2010));
-    const double lefts[] = {105, 1485, 2865, 795, 2175};
-    for (int c = 1; c <= 5; ++c) {
-        auto* picture = new PictureBox(Frame1);
-        picture->setGeometry(TwRect(lefts[c - 1], c <= 3 ? 255 : 1110, kCaseWidth, kCaseHeight));
-        picture->setPicture(TorsionCasePicture(c, picture->size()));
-        picture->setAccessibleName(TorsionCaseName(c));
-        picture->setCursor(Qt::PointingHandCursor);
-        b_[static_cast<size_t>(c - 1)] = picture;
-    }
+    buildCaseDrawing({6660, 120, 4035, 2610});
+    CaseStripLayout strip;
+    strip.frame = {6540, 2820, 4275, 2010};
+    strip.pictures = {{105, 255}, {1485, 255}, {2865, 255}, {795, 1110}, {2175, 1110}};
+    strip.pictureSize = {kCaseWidth, kCaseHeight};
+    buildCaseStrip(strip, TorsionCasePicture, TorsionCaseName);
 }
 
 void Form1::buildButtons() {
@@ -86,4 +71,4 @@ void Form1::buildButtons() {
     p8 = button("Schubmodul", ButtonSymbol::Table, 2, kButtonLine2);
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

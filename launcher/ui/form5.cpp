@@ -16,7 +16,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 Form5::Form5(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("KOVALT");
@@ -122,4 +122,4 @@ void Form5::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -8,8 +8,11 @@
 class QAction;
 
 namespace kovalt {
-
 class PictureBox;
+} // namespace kovalt
+
+namespace kovalt::launcher {
+
 class Form1;
 
 class Form5 : public QMainWindow {
@@ -47,4 +50,4 @@ class Form5 : public QMainWindow {
     QPointer<Form1> form1_;
 };
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -5,7 +5,7 @@
 #include "common/ui/numeric_edit.h"
 #include "launcher/core/shear_modulus_table.h"
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 using namespace torsion;
 
@@ -44,4 +44,4 @@ void Form7::takeModulus(int row) {
     if (g > 0 && target_) target_->setText(QString::fromStdString(Str(g)));
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

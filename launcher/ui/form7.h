@@ -5,8 +5,10 @@
 #include "common/ui/pick_list.h"
 
 namespace kovalt {
-
 class NumericEdit;
+} // namespace kovalt
+
+namespace kovalt::launcher {
 
 class Form7 : public PickList {
     Q_OBJECT
@@ -20,4 +22,4 @@ class Form7 : public PickList {
     NumericEdit* target_;
 };
 
-} // namespace kovalt
+} // namespace kovalt::launcher

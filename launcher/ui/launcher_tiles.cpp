@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 void frame(Sketch& s, QSize size) {
@@ -221,4 +221,4 @@ QImage LauncherTile(int pictureNumber, QSize size) {
     return image;
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 /// The text drawn on the tile Picture<number> (1, 2, 3, 4, 6, 7, 9).
 QString LauncherTileText(int pictureNumber);
@@ -16,4 +16,4 @@ QString LauncherTileHeading(int pictureNumber);
 /// The tile's picture at the given size in pixels.
 QImage LauncherTile(int pictureNumber, QSize size);
 
-} // namespace kovalt
+} // namespace kovalt::launcher

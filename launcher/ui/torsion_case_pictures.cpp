@@ -4,7 +4,7 @@
 
 #include <QPainterPath>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 void shaftSign(Sketch& s, const QPointF& c) {
@@ -72,4 +72,4 @@ QImage TorsionCasePicture(int torsionCase, QSize size) {
     return image;
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 /// The name drawn in the picture of case 1..5 ("Leistung - Drehmoment", ...).
 QString TorsionCaseName(int torsionCase);
@@ -13,4 +13,4 @@ QString TorsionCaseName(int torsionCase);
 /// The picture of case 1..5 at the given size in pixels.
 QImage TorsionCasePicture(int torsionCase, QSize size);
 
-} // namespace kovalt
+} // namespace kovalt::launcher

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <array>
 
-namespace kovalt {
+namespace kovalt::launcher {
 namespace {
 
 const QColor kPaper(255, 255, 248);
@@ -144,4 +144,4 @@ const QImage& TorsionDrawing(int torsionCase) {
     return drawings[static_cast<size_t>(index)];
 }
 
-} // namespace kovalt
+} // namespace kovalt::launcher

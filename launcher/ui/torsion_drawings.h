@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace kovalt {
+namespace kovalt::launcher {
 
 /// Size of every case drawing in pixels.
 inline constexpr QSize kTorsionDrawingSize(265, 170);
@@ -13,4 +13,4 @@ inline constexpr QSize kTorsionDrawingSize(265, 170);
 /// The drawing of case 1..5 (the drawing of case 1 for any other number).
 const QImage& TorsionDrawing(int torsionCase);
 
-} // namespace kovalt
+} // namespace kovalt::launcher

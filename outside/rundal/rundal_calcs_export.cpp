@@ -1,6 +1,6 @@
 // librundal's CALCS: the solver of one axis of the biaxial beam.
+#include "outside/solver_io/solver_files.h"
 #include "rundal_calcs.h"
-#include "solver_files.h"
 
 #include <cstdint>
 

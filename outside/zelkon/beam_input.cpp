@@ -3,7 +3,7 @@
 
 namespace kovalt::zelkon {
 
-bool InputFromRecord(const beam::BeamDataRecord& r, ZelkonInput& input) {
+bool InputFromRecord(const BeamDataRecord& r, ZelkonInput& input) {
     const double inertiaCm4 = r.momentOfInertiaCm4();
     if (r.elasticModulus < 0 || inertiaCm4 < 0) return false;
     input = ZelkonInput{};
@@ -12,13 +12,13 @@ bool InputFromRecord(const beam::BeamDataRecord& r, ZelkonInput& input) {
     b.stiffness = r.elasticModulus * inertiaCm4 * 1e4; // cm^4 to mm^4
     b.leftClamped = r.leftClamped == 1.0;
     b.rightClamped = r.rightClamped == 1.0;
-    for (size_t i = 0; i < beam::kSupportRows; ++i)
-        if (r.supports[i] != beam::kEmptySupport) b.supports.push_back(r.supports[i]);
-    for (size_t row = 0; row < beam::kPointLoadRows; ++row) {
+    for (size_t i = 0; i < kSupportRows; ++i)
+        if (r.supports[i] != kEmptySupport) b.supports.push_back(r.supports[i]);
+    for (size_t row = 0; row < kPointLoadRows; ++row) {
         const double force = r.pointLoads[2 * row], d = r.pointLoads[2 * row + 1];
         if (force != 0) b.pointLoads.push_back({force, d});
     }
-    for (size_t row = 0; row < beam::kLineLoadRows; ++row) {
+    for (size_t row = 0; row < kLineLoadRows; ++row) {
         const double* q = &r.lineLoads[4 * row];
         if (q[0] != 0 || q[1] != 0) b.lineLoads.push_back({q[0], q[1], q[2], q[3]});
     }

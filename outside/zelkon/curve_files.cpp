@@ -2,7 +2,7 @@
 #include "curve_files.h"
 
 #include "common/core/binary.h"
-#include "serg_layout.h"
+#include "outside/zelkon/contract/serg_layout.h"
 
 #include <cmath>
 #include <functional>

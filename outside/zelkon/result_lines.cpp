@@ -2,8 +2,8 @@
 #include "result_lines.h"
 
 #include "common/core/number_form.h"
-#include "rounding_rule.h"
-#include "serg_layout.h"
+#include "outside/rounding/rounding_rule.h"
+#include "outside/zelkon/contract/serg_layout.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,5 +1,5 @@
 // libzelkon: CALCS, the solver of the uniaxial continuous beam.
-#include "outside/rundal/solver_files.h"
+#include "outside/solver_io/solver_files.h"
 #include "zelkon_calcs.h"
 
 #include <cstdint>

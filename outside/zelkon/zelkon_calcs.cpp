@@ -4,9 +4,9 @@
 #include "beam_input.h"
 #include "common/core/files.h"
 #include "curve_files.h"
-#include "outside/rundal/solver_files.h"
+#include "outside/solver_io/solver_files.h"
+#include "outside/zelkon/contract/serg_layout.h"
 #include "result_lines.h"
-#include "serg_layout.h"
 
 #include <cmath>
 
@@ -14,9 +14,8 @@ namespace kovalt::zelkon {
 
 bool CalculateUniaxialBeam() {
     solver::DeleteOutputs({kResultFile, kShearCurveFile, kMomentCurveFile, kDeflectionCurveFile});
-    beam::BeamDataRecord record;
-    if (beam::ReadBeamData(ResolveInFolder("", kBeamDataFile), record) != beam::BeamDataStatus::Ok)
-        return false;
+    BeamDataRecord record;
+    if (ReadBeamData(ResolveInFolder("", kBeamDataFile), record) != BeamDataStatus::Ok) return false;
     ZelkonInput input;
     if (!InputFromRecord(record, input)) return false;
     const statics::BeamSolution solution = statics::SolveBeam(input.beam);

@@ -1,11 +1,11 @@
 // Test helper: "r.tmp" as zwilar writes it, with its line loads cut into 500 point loads each.
 #pragma once
 
-#include "common/core/number_form.h"
-#include "outside/rundal/solver_load_file.h"
+#include "outside/rundal/contract/solver_load_file.h"
+#include "outside/statics/beam_model.h"
 
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace kovalt::rundal::testing {
@@ -32,24 +32,20 @@ inline std::vector<statics::PointLoad> Slices(const statics::LineLoad& l) {
 }
 
 inline std::vector<std::string> LoadFileLines(const AxisInput& in) {
-    std::vector<std::string> lines{in.axis == 0 ? "0" : "1", Str(in.elasticModulus), Str(in.length),
-                                   Str(in.momentOfInertia)};
-    std::vector<statics::PointLoad> slots;
+    auto file = std::make_unique<SolverLoadFile>();
+    file->axis = in.axis;
+    file->elasticModulus = in.elasticModulus, file->length = in.length;
+    file->momentOfInertia = in.momentOfInertia;
+    size_t slot = 0;
+    auto put = [&](const statics::PointLoad& p) { file->loads.at(slot++) = {p.force, p.position}; };
     for (const auto& l : in.lineLoads)
         for (const auto& p : Slices(l))
-            slots.push_back(p);
+            put(p);
     for (const auto& p : in.pointLoads)
-        slots.push_back(p);
-    slots.resize(kLoadSlots);
-    for (const auto& p : slots) {
-        lines.push_back(Str(p.force));
-        lines.push_back(Str(p.position));
-    }
-    for (size_t i = 0; i < kSupportSlots; ++i) {
-        lines.push_back(Str(i < in.supports.size() ? in.supports[i] : 0.0));
-        lines.push_back(i < in.supports.size() ? " 1" : " 0");
-    }
-    return lines;
+        put(p);
+    for (size_t i = 0; i < in.supports.size(); ++i)
+        file->supports.at(i) = {in.supports[i], true};
+    return SolverLoadLines(*file);
 }
 
 } // namespace kovalt::rundal::testing

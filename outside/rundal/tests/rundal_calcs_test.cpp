@@ -2,6 +2,7 @@
 // with the exact solution of the line loads that zwilar cuts into point loads, and refusals.
 #include "common/core/binary.h"
 #include "common/core/files.h"
+#include "common/core/number_form.h"
 #include "common/testing/temp_folder.h"
 #include "load_file_writer.h"
 #include "outside/rundal/biaxial_results.h"
@@ -146,7 +147,9 @@ struct Spoil {
     std::function<void(std::vector<std::string>&)> apply;
 };
 
-void PrintTo(const Spoil& spoil, std::ostream* os) { *os << spoil.name; }
+void PrintTo(const Spoil& spoil, std::ostream* os) {
+    *os << spoil.name;
+}
 
 class RundalRefusals : public RundalCalcs, public ::testing::WithParamInterface<Spoil> {};
 

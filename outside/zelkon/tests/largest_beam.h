@@ -1,15 +1,15 @@
 // Test helper: the largest beam the input of zazidid allows, for the tests and the benchmark.
 #pragma once
 
-#include "beam_uniaxial/core/beam_data_file.h"
+#include "outside/zelkon/contract/beam_data_file.h"
 
 #include <cstddef>
 
 namespace kovalt::zelkon::testing {
 
 /// The largest beam the input allows: two clamps, 10 supports, 14 point loads, 9 line loads.
-inline beam::BeamDataRecord LargestBeam() {
-    beam::BeamDataRecord r;
+inline BeamDataRecord LargestBeam() {
+    BeamDataRecord r;
     r.length = 12000, r.elasticModulus = 210000, r.momentOfInertia = 8356;
     r.leftClamped = 1, r.rightClamped = 1;
     r.evalX = {1000, 5000, 9000};

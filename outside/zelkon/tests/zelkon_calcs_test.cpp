@@ -1,15 +1,15 @@
 // CALCS of libzelkon in a folder of its own: the result lines, the curve files, refusals, and the
 // exported function of the built library.
-#include "beam_uniaxial/core/beam_data_file.h"
 #include "common/core/binary.h"
 #include "common/core/files.h"
 #include "common/core/number_form.h"
 #include "common/testing/temp_folder.h"
 #include "largest_beam.h"
+#include "outside/rounding/rounding_rule.h"
 #include "outside/zelkon/beam_input.h"
-#include "outside/zelkon/serg_layout.h"
+#include "outside/zelkon/contract/beam_data_file.h"
+#include "outside/zelkon/contract/serg_layout.h"
 #include "outside/zelkon/zelkon_calcs.h"
-#include "rounding_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,6 @@
 
 namespace kovalt::zelkon {
 namespace {
-
-using beam::BeamDataRecord;
 
 constexpr double L = 6000, E = 210000, I = 8356, P = 10000;
 const double EI = E * I * 1e4;
@@ -43,7 +41,7 @@ BeamDataRecord centralLoad() {
 class ZelkonCalcs : public ::testing::Test {
   protected:
     bool calculate(const BeamDataRecord& r) {
-        EXPECT_TRUE(beam::WriteBeamData(folder.file(kBeamDataFile), r));
+        EXPECT_TRUE(WriteBeamData(folder.file(kBeamDataFile), r));
         return CalculateUniaxialBeam();
     }
     std::vector<std::string> resultLines() {
@@ -206,7 +204,7 @@ TEST_P(ZelkonRefusals, LeaveNoResultFile) {
 INSTANTIATE_TEST_SUITE_P(
     Beams, ZelkonRefusals,
     ::testing::Values(
-        SpoiledBeam{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = beam::kEmptySupport; }},
+        SpoiledBeam{"OneSupportAndNoClamp", [](BeamDataRecord& r) { r.supports[1] = kEmptySupport; }},
         SpoiledBeam{"TwoCoincidentSupports", [](BeamDataRecord& r) { r.supports[1] = r.supports[0]; }},
         SpoiledBeam{"NotANumberInALoad",
                     [](BeamDataRecord& r) { r.pointLoads[0] = std::numeric_limits<double>::quiet_NaN(); }},
@@ -229,12 +227,12 @@ TEST_F(ZelkonCalcs, ExportedCalcsOfTheBuiltLibrary) {
     ASSERT_NE(library, nullptr) << dlerror();
     auto calcs = reinterpret_cast<int16_t (*)(int16_t)>(dlsym(library, "CALCS"));
     ASSERT_NE(calcs, nullptr);
-    ASSERT_TRUE(beam::WriteBeamData(folder.file(kBeamDataFile), centralLoad()));
+    ASSERT_TRUE(WriteBeamData(folder.file(kBeamDataFile), centralLoad()));
     EXPECT_EQ(calcs(0), 0);
     EXPECT_EQ(resultLines().size(), 116u);
     BeamDataRecord mechanism = centralLoad();
-    mechanism.supports[0] = beam::kEmptySupport;
-    ASSERT_TRUE(beam::WriteBeamData(folder.file(kBeamDataFile), mechanism));
+    mechanism.supports[0] = kEmptySupport;
+    ASSERT_TRUE(WriteBeamData(folder.file(kBeamDataFile), mechanism));
     EXPECT_EQ(calcs(0), 1);
     EXPECT_FALSE(anyResultFile());
     dlclose(library);

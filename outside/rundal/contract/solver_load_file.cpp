@@ -1,0 +1,72 @@
+// The load file of one axis of the biaxial beam, written and read.
+#include "solver_load_file.h"
+
+#include "common/core/files.h"
+#include "common/core/number_form.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kovalt::rundal {
+namespace {
+
+/// A number in the suite's written form (blanks anywhere are skipped, as the suite's reader
+/// does); false for anything else, and for numbers that are not finite or beyond a double.
+bool readNumber(const std::string& text, double& value) {
+    std::string compact;
+    for (char c : text)
+        if (c != ' ' && c != '\t') compact += c;
+    const char* first = compact.data();
+    const char* last = first + compact.size();
+    if (first != last && *first == '+') ++first;
+    if (first == last) return false;
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && std::isfinite(value);
+}
+
+} // namespace
+
+std::vector<std::string> SolverLoadLines(const SolverLoadFile& file) {
+    std::vector<std::string> lines{file.axis == 0 ? "0" : "1", Str(file.elasticModulus), Str(file.length),
+                                   Str(file.momentOfInertia)};
+    lines.reserve(kSolverLoadFileLines);
+    for (const LoadSlot& slot : file.loads) {
+        lines.push_back(Str(slot.force));
+        lines.push_back(Str(slot.position));
+    }
+    for (const SupportSlot& slot : file.supports) {
+        lines.push_back(Str(slot.position));
+        lines.push_back(slot.used ? " 1" : " 0");
+    }
+    return lines;
+}
+
+bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file) {
+    return WriteTextLinesAtomic(path, SolverLoadLines(file));
+}
+
+std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {
+    double axis = 0;
+    if (lines.empty() || !readNumber(lines[0], axis) || (axis != 0 && axis != 1)) return std::nullopt;
+    return static_cast<int>(axis);
+}
+
+bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file) {
+    const auto axis = AxisOfLoadFile(lines);
+    if (!axis || lines.size() < kSolverLoadFileLines) return false;
+    std::vector<double> v(kSolverLoadFileLines - 1);
+    for (size_t i = 1; i < kSolverLoadFileLines; ++i)
+        if (!readNumber(lines[i], v[i - 1])) return false;
+    SolverLoadFile read;
+    read.axis = *axis;
+    read.elasticModulus = v[0], read.length = v[1], read.momentOfInertia = v[2];
+    for (size_t slot = 0; slot < kLoadSlots; ++slot)
+        read.loads[slot] = {v[3 + 2 * slot], v[4 + 2 * slot]};
+    const size_t supportsFrom = 3 + 2 * kLoadSlots;
+    for (size_t slot = 0; slot < kSupportSlots; ++slot)
+        read.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
+    file = read;
+    return true;
+}
+
+} // namespace kovalt::rundal

@@ -1,0 +1,93 @@
+// The load file "r.tmp": its lines as the program writes them, and the solver's reading of them.
+#include "common/core/files.h"
+#include "common/testing/temp_folder.h"
+#include "outside/rundal/contract/solver_load_file.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kovalt::rundal {
+namespace {
+
+std::unique_ptr<SolverLoadFile> twoSupportsAndTwoLoads(int axis) {
+    auto file = std::make_unique<SolverLoadFile>();
+    file->axis = axis;
+    file->elasticModulus = 210000, file->length = 6000, file->momentOfInertia = 0.5;
+    file->loads[0] = {4, 1};
+    file->loads[1] = {-2500, 0.00001};
+    file->supports[0] = {6000, true};
+    file->supports[1] = {0, true};
+    return file;
+}
+
+TEST(SolverLoadFileTest, LinesHoldAxisBeamSlotsAndSupportsInTheWrittenNumberForm) {
+    const auto lines = SolverLoadLines(*twoSupportsAndTwoLoads(1));
+    ASSERT_EQ(lines.size(), 3026u);
+    const std::vector<std::string> head{"1",  " 210000", " 6000",  " .5", " 4",
+                                        " 1", "-2500",   " 1E-05", " 0",  " 0"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 10), head);
+    EXPECT_EQ(lines[3017], " 0"); // the distance of slot 1506
+    const std::vector<std::string> supports{" 6000", " 1", " 0", " 1", " 0", " 0", " 0", " 0"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3018, lines.end()), supports);
+    EXPECT_EQ(SolverLoadLines(*twoSupportsAndTwoLoads(0))[0], "0");
+}
+
+TEST(SolverLoadFileTest, WrittenFileHasCrLfLinesAndReadsBackWhole) {
+    TempFolder folder;
+    const auto written = twoSupportsAndTwoLoads(1);
+    ASSERT_TRUE(WriteSolverLoadFile(folder.file(kSolverLoadFile), *written));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytes(folder.file("r.tmp"), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 12), "1\r\n 210000\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(folder.file("r.tmp"), lines));
+    auto read = std::make_unique<SolverLoadFile>();
+    ASSERT_TRUE(ParseSolverLoadFile(lines, *read));
+    EXPECT_EQ(read->axis, 1);
+    EXPECT_EQ(read->momentOfInertia, 0.5);
+    EXPECT_EQ(read->loads[1].force, -2500);
+    EXPECT_EQ(read->loads[1].position, 0.00001);
+    EXPECT_TRUE(read->supports[1].used);
+    EXPECT_FALSE(read->supports[2].used);
+}
+
+TEST(SolverLoadFileTest, WritingIntoAFolderThatIsMissingFails) {
+    TempFolder folder;
+    EXPECT_FALSE(WriteSolverLoadFile(folder.file("fehlt/r.tmp"), *twoSupportsAndTwoLoads(0)));
+}
+
+struct Spoiled {
+    const char* name;
+    size_t line;
+    const char* text; ///< nullptr: the file ends before this line
+};
+
+void PrintTo(const Spoiled& s, std::ostream* os) {
+    *os << s.name;
+}
+
+class SolverLoadFileRefusal : public ::testing::TestWithParam<Spoiled> {};
+
+TEST_P(SolverLoadFileRefusal, LeavesTheFileAsItWas) {
+    auto lines = SolverLoadLines(*twoSupportsAndTwoLoads(0));
+    if (GetParam().text == nullptr)
+        lines.resize(GetParam().line);
+    else
+        lines[GetParam().line] = GetParam().text;
+    auto read = std::make_unique<SolverLoadFile>();
+    read->length = 77;
+    EXPECT_FALSE(ParseSolverLoadFile(lines, *read));
+    EXPECT_EQ(read->length, 77);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SolverLoadFileRefusal,
+                         ::testing::Values(Spoiled{"AxisTwo", 0, "2"}, Spoiled{"AxisText", 0, "x"},
+                                           Spoiled{"EmptyFile", 0, nullptr},
+                                           Spoiled{"LastLineMissing", 3025, nullptr},
+                                           Spoiled{"Text", 2, "abc"}, Spoiled{"NotANumber", 4, "nan"},
+                                           Spoiled{"BeyondADouble", 5, " 1E+400"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kovalt::rundal

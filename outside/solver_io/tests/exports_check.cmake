@@ -1,0 +1,20 @@
+# Fails when a solver library exports a symbol of the suite (namespace kovalt) or misses CALCS or
+# rounder. Run as: cmake -DNM=<nm> -DLIBRARIES=<a;b;c> -P exports_check.cmake
+foreach(library ${LIBRARIES})
+  execute_process(COMMAND ${NM} -D --defined-only -C ${library}
+    OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${library}")
+  endif()
+  if(symbols MATCHES "kovalt::")
+    string(REGEX MATCHALL "[^\n]*kovalt::[^\n]*" leaked "${symbols}")
+    list(SUBLIST leaked 0 5 leaked)
+    message(FATAL_ERROR "${library} exports the suite's code: ${leaked}")
+  endif()
+  if(NOT symbols MATCHES " T rounder\n" AND NOT library MATCHES "zelkon")
+    message(FATAL_ERROR "${library} does not export rounder")
+  endif()
+  if(NOT symbols MATCHES " T CALCS\n" AND NOT library MATCHES "wirbo")
+    message(FATAL_ERROR "${library} does not export CALCS")
+  endif()
+endforeach()

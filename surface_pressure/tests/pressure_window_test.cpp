@@ -1,0 +1,358 @@
+// The pressure window driven as a user would: case choice and relabelling, the keyboard, the
+// compute button through the real rounding library, the buttons, the report page, and the way
+// back to the launcher.
+#include "common/core/files.h"
+#include "common/testing/fake_services.h"
+#include "common/ui/calculator/value_rows.h"
+#include "common/ui/numeric_edit.h"
+#include "common/ui/picture_box.h"
+#include "surface_pressure/ui/contact_sketches.h"
+#include "surface_pressure/ui/form1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QtTest>
+#include <memory>
+
+using namespace kovalt;
+using namespace kovalt::dorna;
+
+namespace {
+
+QStringList jobLines(const QString& path) {
+    std::vector<std::string> lines;
+    ReadTextLines(path.toStdString(), lines);
+    QStringList out;
+    for (const auto& line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+QList<int> shownRows(Form1& w) {
+    QList<int> rows;
+    for (int i = 0; i < kInputRowCount; ++i)
+        if (w.rows().isShown(i)) rows << i;
+    return rows;
+}
+
+const int kAllRows[] = {0, 1, 2, 3, 4, 5, 7};
+
+} // namespace
+
+class PressureWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void firstActivationShowsCaseOne();
+    void caseChoiceRelabelsAndEmpties_data();
+    void caseChoiceRelabelsAndEmpties();
+    void enterWalksToThePressureAndBack();
+    void typedKeysAreFiltered();
+    void computeWritesTheMissingValue_data();
+    void computeWritesTheMissingValue();
+    void missingRoundingLibraryLeavesTheRows();
+    void reactivationKeepsTheValues();
+    void newButtonAsksFirst();
+    void leaveButtonAsksAndStartsTheLauncher();
+    void closeBoxStartsTheLauncher();
+    void helpButtonStartsTheHelpViewer();
+    void printWritesThePageJob();
+    void savePageWritesTheRtfJobAndRemembersTheFolder();
+
+  private:
+    void type(int row, const QString& text) { QTest::keyClicks(w_->feld(row), text); }
+    void choose(int contactCase) { QTest::mouseClick(w_->b(contactCase), Qt::LeftButton); }
+    void typeRows(const QStringList& values);
+
+    std::unique_ptr<TempProgramFolder> folder_;
+    std::unique_ptr<FakeServices> fake_;
+    std::unique_ptr<Form1> w_;
+};
+
+void PressureWindowTest::init() {
+    folder_ = std::make_unique<TempProgramFolder>();
+    folder_->copyFromBuild({"librundal.so"});
+    fake_ = std::make_unique<FakeServices>();
+    w_ = std::make_unique<Form1>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+}
+
+void PressureWindowTest::cleanup() {
+    w_.reset();
+    fake_.reset();
+    folder_.reset();
+}
+
+// Input rows in order, the last value into the pressure row.
+void PressureWindowTest::typeRows(const QStringList& values) {
+    for (int i = 0; i + 1 < values.size(); ++i)
+        type(i, values[i]);
+    type(kPressureRow, values.last());
+}
+
+void PressureWindowTest::firstActivationShowsCaseOne() {
+    Form1& w = *w_;
+    QCOMPARE(w.windowTitle(), QString::fromUtf8("Flächenpressung"));
+    QCOMPARE(w.CurrentContactCase, 1);
+    QCOMPARE(shownRows(w), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(w.bez(0)->text(), QString("Kraft         F:"));
+    QCOMPARE(w.bez(1)->text(), QString::fromUtf8("Zylinderlänge l:"));
+    QCOMPARE(w.einheit(0)->text(), QString("[N]"));
+    QCOMPARE(w.einheit(3)->text(), QString("[mm]"));
+    QCOMPARE(w.Label1->text(), QString::fromUtf8("Flächenpressung p:"));
+    QCOMPARE(w.Label2->text(), QString("[ N/mm^2]"));
+    QCOMPARE(w.feld(1)->accessibleName(), QString::fromUtf8("Zylinderlänge l"));
+    QCOMPARE(w.feld(kPressureRow)->accessibleName(), QString::fromUtf8("Flächenpressung p"));
+    QVERIFY(w.p8->isHidden() && w.p9->isHidden());
+    QCOMPARE(w.b7->image(), ContactSketch(1));
+    QCOMPARE(w.b(2)->accessibleName(), QString("Kugel - Kugel"));
+    QCOMPARE(w.p9->accessibleName(), QString("Trapez-Gewinde"));
+    QTRY_COMPARE(QApplication::focusWidget(), w.feld(0));
+    QVERIFY(QFontInfo(w.bez(0)->font()).fixedPitch()); // the colons of the captions line up
+    QCOMPARE(w.Frame1->title(), QString("Auswahl:"));
+    QCOMPARE(w.Frame2->title(), QString("Werte:"));
+    QCOMPARE(w.Frame3->title(), QString("---->"));
+}
+
+void PressureWindowTest::caseChoiceRelabelsAndEmpties_data() {
+    QTest::addColumn<int>("contactCase");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("lastCaption");
+    QTest::newRow("1 cylinder on cylinder, chosen again")
+        << 1 << QList<int>{0, 1, 2, 3} << "Radius       r2:";
+    QTest::newRow("2 sphere on sphere") << 2 << QList<int>{0, 1, 2} << "Radius       r2:";
+    QTest::newRow("3 cylinder on plane") << 3 << QList<int>{0, 1, 2} << "Radius       r1:";
+    QTest::newRow("4 sphere on plane: two rows") << 4 << QList<int>{0, 1} << "Radius       r1:";
+    QTest::newRow("5 thread: five rows and the thread lists")
+        << 5 << QList<int>{0, 1, 2, 3, 4} << "Gew.Steigung  P:";
+    QTest::newRow("6 journal") << 6 << QList<int>{0, 1, 2} << "Durchmesser  d2:";
+    QTest::newRow("7 prism guide") << 7 << QList<int>{0, 1, 2, 3} << QString::fromUtf8("Länge         l:");
+    QTest::newRow("8 pin or rivet") << 8 << QList<int>{0, 1, 2} << QString::fromUtf8("Länge         l:");
+}
+
+void PressureWindowTest::caseChoiceRelabelsAndEmpties() {
+    QFETCH(int, contactCase);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, lastCaption);
+    Form1& w = *w_;
+    choose(5); // every row shown, so that hidden ones are filled too
+    for (int i : kAllRows)
+        w.feld(i)->setText("12");
+    choose(contactCase);
+    QCOMPARE(w.CurrentContactCase, contactCase);
+    QCOMPARE(shownRows(w), rows);
+    QCOMPARE(w.bez(rows.last())->text(), lastCaption);
+    QCOMPARE(w.einheit(rows.last())->text(), QString("[mm]"));
+    QCOMPARE(!w.p8->isHidden(), contactCase == 5);
+    QCOMPARE(!w.p9->isHidden(), contactCase == 5);
+    QVERIFY(!w.feld(kPressureRow)->isHidden());
+    QCOMPARE(w.b7->image(), ContactSketch(contactCase));
+    for (int i : kAllRows)
+        QVERIFY2(w.feld(i)->text().isEmpty(), qPrintable(QString::number(i)));
+    QCOMPARE(QApplication::focusWidget(), w.feld(0));
+}
+
+void PressureWindowTest::enterWalksToThePressureAndBack() {
+    Form1& w = *w_;
+    choose(4);
+    for (NumericEdit* next : {w.feld(1), w.feld(kPressureRow), w.feld(0)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    choose(5);
+    w.feld(3)->setFocus();
+    QTest::keyClick(w.feld(3), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), w.feld(4));
+    QTest::keyClick(w.feld(4), Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), w.feld(kPressureRow));
+    QVERIFY(w.feld(4)->text().isEmpty()); // Enter itself puts nothing into the row
+}
+
+void PressureWindowTest::typedKeysAreFiltered() {
+    type(0, "2,5a");
+    QCOMPARE(w_->feld(0)->text(), QString("2.5"));
+    int16_t comma = ',', letter = 'a', enter = 13;
+    Form1::controllascii(comma), Form1::controllascii(letter), Form1::controllascii(enter);
+    QCOMPARE(QList<int>({comma, letter, enter}), QList<int>({'.', 0, 0}));
+    std::string pasted = " 8 .5\t";
+    Form1::remover(pasted);
+    QCOMPARE(pasted, std::string("8.5\t"));
+    type(kPressureRow, "123456789012345678");
+    QCOMPARE(w_->feld(kPressureRow)->text(), QString("12345678901234"));
+}
+
+void PressureWindowTest::computeWritesTheMissingValue_data() {
+    QTest::addColumn<int>("contactCase");
+    QTest::addColumn<QStringList>("typed"); // input rows, then the pressure row
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusToFirstRow");
+    QTest::newRow("8 pressure") << 8 << QStringList{"1000", "10", "20", ""}
+                                << QStringList{"1000", "10", "20", "5"} << "" << true;
+    QTest::newRow("8 all given") << 8 << QStringList{"1000", "10", "20", "5"}
+                                 << QStringList{"1000", "10", "20", "5"}
+                                 << QString::fromUtf8("Alle Werte eingetragen. Berechnung unnötig !")
+                                 << false;
+    QTest::newRow("1 Hertz line contact") << 1 << QStringList{"1000", "10", "10", "10", ""}
+                                          << QStringList{"1000", "10", "10", "10", "857.0655"} << "" << true;
+    QTest::newRow("6 inner diameter") << 6 << QStringList{"1000", "20", "", "4.2441"}
+                                      << QStringList{"1000", "20", "9.9999", "4.2441"} << "" << true;
+    QTest::newRow("6 equal diameters")
+        << 6 << QStringList{"1000", "10", "10", ""} << QStringList{"1000", "10", "10", ""}
+        << QString::fromUtf8("Durchmesser d2=>d1 ! Ungültige Eingabe.") << false;
+    QTest::newRow("7 two missing") << 7 << QStringList{"1000", "", "20", "50", ""}
+                                   << QStringList{"1000", "", "20", "50", ""}
+                                   << QString::fromUtf8("Eingaben unvollständig oder fehlerhaft ! (<=0) !")
+                                   << false;
+    QTest::newRow("8 negative missing value: silent")
+        << 8 << QStringList{"1000", "-5", "20", "5"} << QStringList{"1000", "-5", "20", "5"} << "" << true;
+    QTest::newRow("1 reduced radius equal to the other: no solution")
+        << 1 << QStringList{"1000", "100", "", "10", "191.6456725"}
+        << QStringList{"1000", "100", "", "10", "191.6456725"}
+        << QString::fromUtf8("Keine Lösung möglich ! Ungültige Eingabe.") << false;
+}
+
+void PressureWindowTest::computeWritesTheMissingValue() {
+    QFETCH(int, contactCase);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, message);
+    QFETCH(bool, focusToFirstRow);
+    choose(contactCase);
+    typeRows(typed);
+    w_->feld(1)->setFocus();
+    QTest::mouseClick(w_->p1, Qt::LeftButton);
+    QStringList after;
+    for (int i = 0; i + 1 < shown.size(); ++i)
+        after << w_->feld(i)->text();
+    after << w_->feld(kPressureRow)->text();
+    QCOMPARE(after, shown);
+    QCOMPARE(fake_->messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(fake_->messages[0].text, message);
+        QCOMPARE(fake_->messages[0].style, 16);
+    }
+    QCOMPARE(QApplication::focusWidget() == w_->feld(0), focusToFirstRow);
+}
+
+void PressureWindowTest::missingRoundingLibraryLeavesTheRows() {
+    QFile::remove(folder_->file("librundal.so"));
+    choose(8);
+    typeRows({"1000", "10", "20", ""});
+    QTest::mouseClick(w_->p1, Qt::LeftButton);
+    QVERIFY(w_->feld(kPressureRow)->text().isEmpty());
+    QCOMPARE(fake_->messages.size(), 1);
+    QCOMPARE(fake_->messages[0].style, 16);
+}
+
+void PressureWindowTest::reactivationKeepsTheValues() {
+    choose(7);
+    typeRows({"1000", "10", "20", "50", "2"});
+    w_->feld(3)->setFocus();
+    w_->Form_Activate();
+    QCOMPARE(w_->CurrentContactCase, 7);
+    QCOMPARE(w_->feld(3)->text(), QString("50"));
+    QCOMPARE(w_->feld(kPressureRow)->text(), QString("2"));
+    QCOMPARE(QApplication::focusWidget(), w_->feld(0));
+}
+
+void PressureWindowTest::newButtonAsksFirst() {
+    Form1& w = *w_;
+    for (int i : kAllRows) // rows 4 and 5 are hidden in case 1
+        w.feld(i)->setText("3");
+    QTest::mouseClick(w.p2, Qt::LeftButton); // unanswered: No
+    QCOMPARE(fake_->messages[0].title, QString("Neu"));
+    QCOMPARE(fake_->messages[0].text, QString::fromUtf8("Möchten Sie alle Eingabefelder löschen ?"));
+    QCOMPARE(fake_->messages[0].style, 292);
+    for (int i : kAllRows)
+        QCOMPARE(w.feld(i)->text(), QString("3"));
+    fake_->answerNext(kAnswerYes);
+    QTest::mouseClick(w.p2, Qt::LeftButton);
+    for (int i : kAllRows) // hidden rows 4 and 5 too
+        QVERIFY(w.feld(i)->text().isEmpty());
+    QCOMPARE(w.CurrentContactCase, 1);
+    QCOMPARE(w.b7->image(), ContactSketch(1));
+    QCOMPARE(QApplication::focusWidget(), w.feld(0));
+}
+
+void PressureWindowTest::leaveButtonAsksAndStartsTheLauncher() {
+    folder_->addExecutable("KOVALT");
+    type(0, "5");
+    w_->feld(2)->setFocus();
+    QTest::mouseClick(w_->p5, Qt::LeftButton); // No
+    QCOMPARE(fake_->messages[0].title, QString("KOVALT"));
+    QCOMPARE(fake_->messages[0].text, QString("Programmabschnitt verlassen ?"));
+    QVERIFY(fake_->started.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), w_->feld(0));
+
+    fake_->startSucceeds = false;
+    fake_->answerNext(kAnswerYes);
+    QTest::mouseClick(w_->p5, Qt::LeftButton);
+    QCOMPARE(fake_->messages.last().text, QString("KOVALT.EXE nicht gefunden ??"));
+    QCOMPARE(fake_->messages.last().title, QString("Fehler"));
+    QCOMPARE(fake_->ended, 0);
+    QVERIFY(w_->isVisible());
+    QCOMPARE(w_->feld(0)->text(), QString("5"));
+
+    fake_->startSucceeds = true;
+    fake_->answerNext(kAnswerYes);
+    QTest::mouseClick(w_->p5, Qt::LeftButton);
+    QCOMPARE(fake_->started.last(), folder_->file("KOVALT"));
+    QCOMPARE(fake_->ended, 1);
+}
+
+void PressureWindowTest::closeBoxStartsTheLauncher() {
+    folder_->addExecutable("KOVALT");
+    w_->close();
+    QCOMPARE(fake_->started, QStringList{folder_->file("KOVALT")});
+    QCOMPARE(fake_->ended, 1);
+    QVERIFY(fake_->messages.isEmpty()); // no question
+}
+
+void PressureWindowTest::helpButtonStartsTheHelpViewer() {
+    folder_->addExecutable("manovi");
+    QTest::mouseClick(w_->p3, Qt::LeftButton);
+    QCOMPARE(fake_->started, QStringList{folder_->file("manovi")});
+    QFile::remove(folder_->file("manovi"));
+    QTest::mouseClick(w_->p3, Qt::LeftButton);
+    QCOMPARE(fake_->messages.last().text, QString("MANOVI.EXE nicht gefunden !"));
+}
+
+void PressureWindowTest::printWritesThePageJob() {
+    folder_->addExecutable("pravel");
+    choose(7);
+    typeRows({"1000", "10", "20", "50", "2"});
+    QTest::mouseClick(w_->p4, Qt::LeftButton); // No: nothing
+    QVERIFY(!QFile::exists(folder_->file("rtfdat.dt")));
+    QCOMPARE(fake_->messages[0].text, QString("Seite ausdrucken ?"));
+    fake_->answerNext(kAnswerYes);
+    QTest::mouseClick(w_->p4, Qt::LeftButton);
+    QFile job(folder_->file("rtfdat.dt"));
+    QVERIFY(job.open(QIODevice::ReadOnly));
+    QCOMPARE(job.readAll(), QByteArray("1\r\nfs7.rf\r\nx\r\n1000\r\n10\r\n20\r\n50\r\n2\r\nend\r\n"));
+    QCOMPARE(fake_->started, QStringList{folder_->file("pravel")});
+}
+
+void PressureWindowTest::savePageWritesTheRtfJobAndRemembersTheFolder() {
+    folder_->addExecutable("pravel");
+    choose(5);
+    // A thread pick leaves leading blanks in its rows; a pasted pressure may hold one.
+    const QStringList texts = {"1000", " .9473", " 10.863", "8", " 1.75"};
+    for (int i = 0; i < texts.size(); ++i)
+        w_->feld(i)->setText(texts[i]);
+    w_->feld(kPressureRow)->setText(" 8.5");
+    QDir(folder_->path()).mkdir("Berichte");
+    fake_->chooseFile(folder_->file("Berichte/Gewinde.rtf"));
+    QTest::mouseClick(w_->Picture18, Qt::LeftButton);
+    QCOMPARE(fake_->dialogs.last().title, QString("Textseite speichern"));
+    const QString rtf = folder_->file("Berichte/Gewinde.RTF");
+    QCOMPARE(jobLines(folder_->file("rtfdat.dt")),
+             QStringList({"0", "fs5.rf", rtf, "1000", " .9473", " 10.863", "8", " 1.75", "8.5", "end"}));
+    QCOMPARE(jobLines(folder_->file("pfd.dt")).value(0), folder_->file("Berichte/"));
+}
+
+QTEST_MAIN(PressureWindowTest)
+#include "pressure_window_test.moc"
