@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace kovalt;
+using kovalt::launcher::Form5;
 
 namespace {
 
