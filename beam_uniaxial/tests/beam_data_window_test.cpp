@@ -23,6 +23,7 @@ class BeamDataWindowTest : public QObject {
     void savingWritesTheCalFile();
     void loadingRestoresEveryField();
     void savingOverAFileAsksFirst();
+    void savingBesideANameInOtherCaseReplacesThatFile();
     void anOldVersionScalesTheMomentOfInertia();
     void aRefusedFileChangesNothing_data();
     void aRefusedFileChangesNothing();
@@ -129,6 +130,29 @@ void BeamDataWindowTest::loadingRestoresEveryField() {
     QCOMPARE(p.module.CurrentFilePath, saved.toStdString());
     const QPointF wall = f.Bild1->toPixel(587, 100); // the sketch was redrawn with the right wall
     QCOMPARE(f.Bild1->image().pixelColor(wall.toPoint()), QColor(0, 0, 0));
+}
+
+// "träger1.cal" exists and the user saves "träger1": the one file is asked about and replaced, no
+// second "träger1.CAL" appears beside it.
+void BeamDataWindowTest::savingBesideANameInOtherCaseReplacesThatFile() {
+    Program p;
+    QDir().mkpath(p.folder.file("Daten"));
+    const QString existing = p.folder.file("Daten/träger1.cal");
+    writeRecord(existing, zelkon::BeamDataRecord{});
+    enterBeam(p);
+    p.fake.chooseFile(p.folder.file("Daten/träger1"));
+    p.fake.answerNext(kAnswerNo);
+    p.main().Befehl9->click();
+    QCOMPARE(p.fake.messages.size(), 1);
+    QCOMPARE(p.fake.messages[0].text, QString("Die Datei existiert bereits. Überschreiben ?"));
+    QCOMPARE(QDir(p.folder.file("Daten")).entryList(QDir::Files), QStringList{"träger1.cal"});
+    p.fake.chooseFile(p.folder.file("Daten/träger1"));
+    p.fake.answerNext(kAnswerYes);
+    p.main().Befehl9->click();
+    QCOMPARE(QDir(p.folder.file("Daten")).entryList(QDir::Files), QStringList{"träger1.cal"});
+    std::vector<uint8_t> bytes;
+    QVERIFY(ReadBytes(existing.toStdString(), bytes));
+    QCOMPARE(GetDouble(bytes.data() + 8 * 14), -1.0); // the entered beam, not the old record
 }
 
 void BeamDataWindowTest::savingOverAFileAsksFirst() {

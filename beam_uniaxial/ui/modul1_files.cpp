@@ -75,7 +75,7 @@ void Modul1::SaveBeamDataAs() {
     ChangeToAppFolder();
     const QString name = DialogPath(result);
     if (name.isEmpty()) return;
-    const QString target = WithUpperExtension(name, ".CAL");
+    const QString target = SaveTarget(name, ".CAL");
     if (!ConfirmOverwrite(target, title, form4_.get())) return;
     rememberFolderOf(name);
     CurrentFilePath = target.toStdString();

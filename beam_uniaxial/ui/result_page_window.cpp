@@ -9,6 +9,7 @@
 #include "common/ui/activation.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/whole_text_label.h"
 #include "common/ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -129,9 +130,8 @@ QLabel* ResultPageWindow::caption(const QString& text, double left, double top) 
 }
 
 QLabel* ResultPageWindow::valueLabel(double left, double top, double width, double height) {
-    auto* label = new QLabel(this);
-    // Solver lines are shown as they stand, never read as markup.
-    label->setTextFormat(Qt::PlainText);
+    // Solver lines are shown as they stand and whole, however long the number.
+    auto* label = new WholeTextLabel(this);
     label->setGeometry(TwRect(left, top, width, height));
     return label;
 }

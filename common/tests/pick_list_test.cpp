@@ -39,6 +39,7 @@ class PickListTest : public QObject {
     void closingWithoutAPick_data();
     void closingWithoutAPick();
     void everyOpeningShowsTheRowsOnce();
+    void aListOnlyHiddenTakesAPickAtEveryOpening();
 
   private:
     PickList* open(bool heading = false);
@@ -76,6 +77,7 @@ void PickListTest::pickHandsTheRowToTheOwner_data() {
     QTest::addColumn<int>("row");
     QTest::newRow("click on the second row") << "click" << 1;
     QTest::newRow("arrow key from the first row selects the second") << "down" << 1;
+    QTest::newRow("arrow key after a refill that kept the focus") << "down after refill" << 1;
     QTest::newRow("Enter on the current row") << "enter" << 2;
 }
 
@@ -85,10 +87,11 @@ void PickListTest::pickHandsTheRowToTheOwner() {
     QPointer<PickList> list = open();
     QListWidget* rows = list->Liste1;
     rows->setFocus();
+    if (how == "down after refill") list->Form_Activate(); // as at a re-activation under a window manager
     if (how == "click") {
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
                           rows->visualItemRect(rows->item(row)).center());
-    } else if (how == "down") {
+    } else if (how.startsWith("down")) {
         QTest::keyClick(rows, Qt::Key_Down);
     } else {
         rows->selectionModel()->setCurrentIndex(rows->model()->index(row, 0), QItemSelectionModel::NoUpdate);
@@ -134,6 +137,23 @@ void PickListTest::everyOpeningShowsTheRowsOnce() {
         list->Befehl2->click();
         QTRY_VERIFY(!list);
     }
+}
+
+void PickListTest::aListOnlyHiddenTakesAPickAtEveryOpening() {
+    QPointer<PickList> list = open();
+    list->setAttribute(Qt::WA_DeleteOnClose, false); // hidden between openings, as zwilar keeps its list
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening > 0) {
+            list->show();
+            list->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), list.data());
+        }
+        QListWidget* rows = list->Liste1;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(2)).center());
+        QTRY_VERIFY(list->isHidden());
+    }
+    QCOMPARE(picks_.size(), 2);
+    delete list;
 }
 
 QTEST_MAIN(PickListTest)

@@ -1,5 +1,7 @@
 // Save and open dialogs through the service layer.
 #include "file_dialogs.h"
+
+#include "common/core/files.h"
 #include "services.h"
 
 #include <QStringList>
@@ -27,7 +29,9 @@ void toNulFilter(QString& filter) {
     filter.replace('|', QChar(0));
 }
 
-QString withNul(const QString& path) { return path.isEmpty() ? QString() : path.trimmed() + QChar(0); }
+QString withNul(const QString& path) {
+    return path.isEmpty() ? QString() : path.trimmed() + QChar(0);
+}
 
 } // namespace
 
@@ -49,9 +53,12 @@ QString DialogPath(const QString& result) {
 QString WithUpperExtension(const QString& name, const QString& extension) {
     QString stem = name;
     const QString upper = extension.toUpper();
-    if (stem.size() > upper.size() && stem.right(upper.size()).toUpper() == upper)
-        stem.chop(upper.size());
+    if (stem.size() > upper.size() && stem.right(upper.size()).toUpper() == upper) stem.chop(upper.size());
     return stem + upper;
+}
+
+QString SaveTarget(const QString& name, const QString& extension) {
+    return QString::fromStdString(ResolvePath(WithUpperExtension(name, extension).toStdString()));
 }
 
 QString FolderOfPath(const QString& path) {

@@ -23,6 +23,11 @@ QString DialogPath(const QString& result);
 /// and the name is longer than it, then appended again in capitals.
 QString WithUpperExtension(const QString& name, const QString& extension);
 
+/// The file a save replaces: WithUpperExtension of name, resolved in its folder ignoring case, so
+/// that saving "träger1" beside "träger1.cal" replaces (and asks about) that file instead of
+/// making a second one that differs only in case.
+QString SaveTarget(const QString& name, const QString& extension);
+
 /// The folder of a path, up to and including its last separator; empty when it has none.
 QString FolderOfPath(const QString& path);
 

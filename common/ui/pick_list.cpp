@@ -20,8 +20,7 @@ PickList::PickList(QWidget* owner, const PickListLayout& layout, QStringList row
     setWindowTitle(layout.title);
     // A dialog of its owner (kept off the task bar); not a tool window, which would share the
     // owner's activation and so never be activated or deactivated itself.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose); // every opening loads and fills it afresh
     setFont(SuiteFont("MS Sans Serif", 8.25, layout.boldFont));
     SetFixedClientSize(this, layout.client.width(), layout.client.height());
@@ -58,9 +57,13 @@ void PickList::connectHandlers() {
 }
 
 void PickList::Form_Activate() {
+    picked_ = false;                    // a list that is only hidden between openings takes a pick every time
     const QSignalBlocker quiet(Liste1); // refilling is no choice
     Liste1->clear();
     Liste1->addItems(rows_);
+    // The first row is current but not chosen, also when the list kept the focus through the
+    // refill: the first Down key moves to the second row.
+    Liste1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void PickList::Liste1_Click() {

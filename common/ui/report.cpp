@@ -20,7 +20,9 @@ std::string oneLine(const QString& value) {
     return line.toStdString();
 }
 
-bool holdsLineBreak(const QString& text) { return text.contains('\r') || text.contains('\n'); }
+bool holdsLineBreak(const QString& text) {
+    return text.contains('\r') || text.contains('\n');
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ int16_t& ReportMode() {
     return mode;
 }
 
-bool WriteReportJobFile(const QString& templateName, QString& target, const QStringList& values, QWidget* owner) {
+bool WriteReportJobFile(const QString& templateName, QString& target, const QStringList& values,
+                        QWidget* owner) {
     const bool rtf = ReportMode() == 1;
     // A target that would split the job's lines is refused like a cancelled dialog.
     if (rtf && holdsLineBreak(target)) return false;
@@ -38,7 +41,8 @@ bool WriteReportJobFile(const QString& templateName, QString& target, const QStr
     lines.push_back(rtf ? "0" : "1");
     lines.push_back(oneLine(templateName));
     lines.push_back(oneLine(target));
-    for (const QString& value : values) lines.push_back(oneLine(value));
+    for (const QString& value : values)
+        lines.push_back(oneLine(value));
     lines.push_back("end");
 
     const bool written = WriteTextLinesAtomic(AppFile(kReportJobFile), lines);
@@ -64,7 +68,7 @@ void SaveRtfReport(QWidget* owner, const PageWriter& writer) {
     if (name.isEmpty() || holdsLineBreak(name)) return;
     QString target = WithUpperExtension(name, ".RTF");
     // pravel replaces a file that differs only in the case of its letters; ask about that one too.
-    if (!ConfirmOverwrite(QString::fromStdString(ResolvePath(target.toStdString())), title, owner)) return;
+    if (!ConfirmOverwrite(SaveTarget(name, ".RTF"), title, owner)) return;
     const QString chosenFolder = FolderOfPath(name);
     if (!chosenFolder.isEmpty()) {
         std::string line = chosenFolder.toStdString();

@@ -25,6 +25,17 @@ void CentreAtTop(QWidget* window, double widthTwips) {
     window->move(area.left() + (area.width() - Tw(widthTwips)) / 2, area.top());
 }
 
+void SetFixedSizeWindowFlags(QWidget* window, Qt::WindowType type, bool controlBox) {
+    // Without CustomizeWindowHint the window manager is asked for every button, maximise included.
+    Qt::WindowFlags flags =
+        type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (controlBox) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (type == Qt::Window) flags |= Qt::WindowMinimizeButtonHint;
+    }
+    window->setWindowFlags(flags);
+}
+
 void SetFixedClientSize(QWidget* window, double widthTwips, double heightTwips) {
     window->setFixedSize(Tw(widthTwips), Tw(heightTwips));
 }

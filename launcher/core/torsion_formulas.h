@@ -5,7 +5,13 @@
 namespace kovalt::launcher::torsion {
 
 // Power and torque: P [kW], n [1/min], Mt [Nm].
-double TorqueOfPower(double power, double speed);  ///< Mt [Nm]
+double TorqueOfPower(double power, double speed); ///< Mt [Nm]
+/// How the case drawing writes the relation, in the units of the rows (P [kW], n [1/min]): the
+/// factor 60000 turns kW into W and 1/min into 1/s.
+inline constexpr const char* kPowerTorqueUnits = "P [kW]   n [1/min]   Mt [Nm]";
+inline constexpr const char* kPowerTorqueFormula = "Mt = 60000 × P / (2 × π × n)";
+/// The factor of that formula.
+inline constexpr double kPowerTorqueFactor = 60000;
 double SpeedOfPower(double power, double torque);  ///< n [1/min]
 double PowerOfTorque(double torque, double speed); ///< P [kW]
 

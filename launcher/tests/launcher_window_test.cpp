@@ -1,5 +1,6 @@
 // The launcher window in a temporary program folder with stand-in programs: the tiles, the menu,
 // the ways out, and the torsion window opened from it and closed again.
+#include "common/core/app_folder.h"
 #include "common/testing/fake_services.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
@@ -187,7 +188,9 @@ void LauncherWindowTest::closeBoxEndsWithoutQuestion() {
 }
 
 void LauncherWindowTest::unwritableFolderStillEnds() {
-    QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::ExeOwner);
+    // A program folder below a regular file cannot be written, also by root.
+    touch(folder_->file("datei"));
+    OverrideAppFolder((folder_->path() + "datei/").toStdString());
     fake_->answerNext(kAnswerYes);
     QTest::mouseClick(launcher_->Picture9, Qt::LeftButton);
     QCOMPARE(fake_->ended, 1);
@@ -195,6 +198,7 @@ void LauncherWindowTest::unwritableFolderStillEnds() {
     launcher_->close();
     QCOMPARE(fake_->ended, 2);
     QCOMPARE(fake_->messages.size(), 1);
+    OverrideAppFolder(folder_->path().toStdString());
 }
 
 void LauncherWindowTest::torsionTileHidesLauncherUntilTheWindowCloses() {

@@ -22,6 +22,17 @@ TEST(TorsionFormulas, PowerAndTorque) {
     EXPECT_NEAR(PowerOfTorque(95.4929658, 1000), 10, 1e-9);
 }
 
+// The case drawing states the relation in the rows' units; it must be the one the program computes.
+TEST(TorsionFormulas, TheDrawnPowerFormulaIsTheComputedOne) {
+    const std::string formula = kPowerTorqueFormula;
+    EXPECT_NE(formula.find("60000"), std::string::npos);
+    EXPECT_NE(std::string(kPowerTorqueUnits).find("P [kW]"), std::string::npos);
+    EXPECT_NE(std::string(kPowerTorqueUnits).find("n [1/min]"), std::string::npos);
+    for (double p : {1.0, 10.0, 37.5})
+        for (double n : {50.0, 1000.0})
+            EXPECT_TRUE(nearHand(TorqueOfPower(p, n), kPowerTorqueFactor * p / (2 * M_PI * n)));
+}
+
 TEST(TorsionFormulas, AngleOfTwistAndItsInverses) {
     const double I4 = 10 * 10000.0; // 10 cm^4
     const double phi = AngleOfTwist(1000, I4, 80000, 100);

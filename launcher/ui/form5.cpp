@@ -20,8 +20,7 @@ namespace kovalt::launcher {
 
 Form5::Form5(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle("KOVALT");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     setFont(DefaultFont());
     auto* area = new QWidget(this);
     QPalette palette = area->palette();

@@ -1,6 +1,8 @@
 // The five case drawings: drive shaft, angle of twist, rectangular, solid and hollow shaft.
 #include "torsion_drawings.h"
+
 #include "common/ui/sketch.h"
+#include "launcher/core/torsion_formulas.h"
 
 #include <QPainterPath>
 #include <array>
@@ -66,9 +68,9 @@ QImage driveShaft() {
         s.torque(QPointF(226, 82), 9, 22, -70, 140, "Mt");
         s.arrow(QPointF(54, 44), QPointF(54, 70), Qt::black, 6, 1);
         s.text(QPointF(54, 42), "Antriebswelle", Qt::AlignHCenter | Qt::AlignBottom);
-        s.text(QPointF(132, 140), "P [kW]     n [1/min]", Qt::AlignCenter, Sketch::dimensionColour());
+        s.text(QPointF(132, 140), torsion::kPowerTorqueUnits, Qt::AlignCenter, Sketch::dimensionColour());
         s.setFont(9, true);
-        s.text(QPointF(132, 158), QString::fromUtf8("Mt = P / (2 × π × n)"), Qt::AlignCenter);
+        s.text(QPointF(132, 158), QString::fromUtf8(torsion::kPowerTorqueFormula), Qt::AlignCenter);
     });
 }
 

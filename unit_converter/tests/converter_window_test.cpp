@@ -195,6 +195,8 @@ void ConverterWindowTest::choosingAQuantity() {
         if (i < captions.size()) QCOMPARE(w.inp[i]->text(), QString());
     }
     QCOMPARE(w.Label1->text(), title);
+    QVERIFY(w.Label1->width() >= w.Label1->fontMetrics().horizontalAdvance(title)); // never cut
+    QVERIFY(w.Label1->geometry().right() < 477);
     QCOMPARE(w.Picture1->image(), PictureStore(picture));
 }
 

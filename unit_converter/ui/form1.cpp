@@ -62,9 +62,10 @@ void Form1::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 }
 
-// Back from the info window (or first shown): the info window goes.
+// Back from the info window (or first shown): the info window goes. An activation that comes late
+// from an earlier info window's close leaves a new one that has not been active yet.
 void Form1::Form_Activate() {
-    if (form2_) form2_->close();
+    if (form2_ && form2_->wasActive()) form2_->close();
 }
 
 void Form1::long_Click() {
@@ -118,6 +119,7 @@ void Form1::chooseQuantity(int code) {
 void Form1::painter() {
     Label1->show();
     Label1->setText(FromUtf8(state_.QuantityTitle));
+    fitTitle();
     for (int i = 0; i < kUnitRows; ++i) {
         ein[i]->setText(QString());
         ein[i]->hide();

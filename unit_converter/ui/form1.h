@@ -76,6 +76,7 @@ class Form1 : public QWidget {
     void buildMenu();
     void connectHandlers();
     void chooseQuantity(int code);
+    void fitTitle();
 
     ConverterState state_;
     QWidget* client_ = nullptr;

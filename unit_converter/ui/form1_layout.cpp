@@ -67,6 +67,15 @@ void Form1::resizeEvent(QResizeEvent* event) {
     client_->move(0, barHeight);
 }
 
+// A title wider than its designed box (the fonts here are wider than the design's) grows to the
+// left, so that it is never cut at the window's edge.
+void Form1::fitTitle() {
+    const QRect designed = TwRect(5460, 60, 1665, 195);
+    const int width = qMax(designed.width(), Label1->fontMetrics().horizontalAdvance(Label1->text()) + 2);
+    const int left = qMin(designed.left(), client_->width() - width - 1);
+    Label1->setGeometry(left, designed.top(), width, designed.height());
+}
+
 void Form1::setsreen() {
     const int width = Tw(kClientWidthTwips);
     resize(width, menuBar->heightForWidth(width) + Tw(kClientHeightTwips));

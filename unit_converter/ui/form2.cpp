@@ -67,9 +67,13 @@ void Form2::Command2_Click() {
 }
 
 // Another window of the program took the focus; a switch to another program (no focus window)
-// leaves it open.
+// leaves it open, and so does a late focus change from before it was first active (the close of
+// an earlier info window).
 void Form2::Form_LostFocus(QWindow* nowActive) {
-    if (nowActive && nowActive != windowHandle() && isVisible()) close();
+    if (nowActive && nowActive == windowHandle())
+        wasActive_ = true;
+    else if (nowActive && wasActive_ && isVisible())
+        close();
 }
 
 } // namespace kovalt::converter

@@ -24,6 +24,9 @@ class Form2 : public QWidget {
     QLabel* Label2 = nullptr;
     QPushButton* Command2 = nullptr;
 
+    /// Whether it has been the active window since it opened: only then can it lose the focus.
+    bool wasActive() const { return wasActive_; }
+
     void Form_Load();
     void Command2_Click();
 
@@ -32,6 +35,7 @@ class Form2 : public QWidget {
     void Form_LostFocus(QWindow* nowActive);
 
     QWidget* main_;
+    bool wasActive_ = false;
 };
 
 } // namespace kovalt::converter

@@ -10,6 +10,7 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace kovalt::converter {
 namespace {
@@ -28,9 +29,9 @@ void ruler(QuantitySketch& s) {
         const double length = i % 10 == 0 ? 7 : (i % 5 == 0 ? 5 : 3);
         p.drawLine(QPointF(x, 8), QPointF(x, 8 + length));
     }
-    s.setFont(6);
+    s.setFontPixels(6);
     for (int i = 0; i <= 4; ++i)
-        s.text(QPointF(6.5 + 20 * i, 19), QString::number(i), QColor(40, 40, 40));
+        s.centred(QPointF(6.5 + 20 * i, 19), QString::number(i), QColor(40, 40, 40));
 }
 
 void area(QuantitySketch& s) {
@@ -63,8 +64,8 @@ void weight(QuantitySketch& s) {
     p.setPen(QPen(QColor(50, 50, 50), 1));
     p.setBrush(metal);
     p.drawPolygon(QPolygonF({QPointF(38, 8.5), QPointF(63, 8.5), QPointF(70, 28.5), QPointF(31, 28.5)}));
-    s.setFont(7.5, true);
-    s.text(QPointF(50.5, 19), "5 kg", QColor(20, 20, 20));
+    s.setFontPixels(7.5, true);
+    s.centred(QPointF(50.5, 19), "5 kg", QColor(20, 20, 20));
 }
 
 void pressure(QuantitySketch& s) {
@@ -72,18 +73,19 @@ void pressure(QuantitySketch& s) {
     const QColor blue(40, 90, 200);
     p.setPen(QPen(blue.darker(150), 1));
     p.setBrush(blue);
-    p.drawRect(QRectF(22.5, 12.5, 58, 6)); // the long bar
-    p.drawRect(QRectF(80.5, 7.5, 12, 16)); // the block at its right end
-    for (double y : {9.0, 15.5, 22.0})
-        s.arrow(QPointF(6, y), QPointF(21.5, 15.5 + (y - 15.5) * 0.35), blue.darker(130), 4, 1);
-    s.setFont(9, true, true);
-    s.text(QPointF(46, 6), "p", QColor(0, 0, 120));
+    p.drawRect(QRectF(22.5, 10.5, 58, 10)); // the long bar
+    p.drawRect(QRectF(80.5, 5.5, 14, 20));  // the block at its right end
+    for (double y : {12.0, 15.5, 19.0})
+        s.arrow(QPointF(5, y), QPointF(21.5, y), QColor(200, 0, 0), 4, 1);
+    s.setFontPixels(9, true, true);
+    s.centred(QPointF(46, 4.5), "p", QColor(0, 0, 120));
 }
 
-void speed(QuantitySketch& s) {
-    s.arrow(QPointF(8, 18), QPointF(94, 18), QColor(0, 0, 128), 9, 3);
-    s.setFont(10, true, true);
-    s.text(QPointF(50, 7), "v", QColor(0, 0, 128));
+/// A long arrow to the right with the quantity's letter above it (speed, force).
+void longArrow(QuantitySketch& s, const QColor& colour, const QString& letter, const QColor& letterColour) {
+    s.arrow(QPointF(8, 18), QPointF(94, 18), colour, 9, 3);
+    s.setFontPixels(10, true, true);
+    s.centred(QPointF(50, 7), letter, letterColour);
 }
 
 void lamp(QuantitySketch& s) {
@@ -101,7 +103,7 @@ void lamp(QuantitySketch& s) {
     p.drawEllipse(centre, 7.5, 7.5);
     p.setPen(QPen(QColor(230, 180, 0), 1));
     for (int i = 0; i < 8; ++i) {
-        const QPointF d(std::cos(i * M_PI / 4), std::sin(i * M_PI / 4));
+        const QPointF d(std::cos(i * std::numbers::pi / 4), std::sin(i * std::numbers::pi / 4));
         if (d.y() > 0.5) continue; // no rays into the socket
         p.drawLine(centre + 10 * d, centre + 14 * d);
     }
@@ -110,27 +112,21 @@ void lamp(QuantitySketch& s) {
     p.drawRect(QRectF(43.5, 19.5, 9, 8)); // the socket
     p.drawLine(QPointF(43.5, 22.5), QPointF(52.5, 22.5));
     p.drawLine(QPointF(43.5, 25), QPointF(52.5, 25));
-    s.setFont(10, true, true);
-    s.text(QPointF(72, 15), "P", QColor(0, 0, 120));
-}
-
-void force(QuantitySketch& s) {
-    s.arrow(QPointF(8, 18), QPointF(94, 18), QColor(0, 150, 0), 9, 3);
-    s.setFont(10, true, true);
-    s.text(QPointF(50, 7), "F", QColor(0, 110, 0));
+    s.setFontPixels(10, true, true);
+    s.centred(QPointF(72, 15), "P", QColor(0, 0, 120));
 }
 
 void cantilever(QuantitySketch& s) {
     QPainter& p = s.painter();
-    s.clamping(QRectF(82, 2, 8, 26));
+    s.clampingOnTheRight(QRectF(82, 2, 8, 26));
     p.setPen(QPen(QColor(40, 40, 40), 1));
     p.setBrush(QColor(190, 196, 206));
     p.drawRect(QRectF(20.5, 15.5, 61.5, 5)); // the beam
     s.arrow(QPointF(22, 1), QPointF(22, 14.5), QColor(210, 0, 0), 5, 1.6);
-    s.setFont(8, true, true);
-    s.text(QPointF(12, 8), "F", QColor(210, 0, 0));
+    s.setFontPixels(8, true, true);
+    s.centred(QPointF(12, 8), "F", QColor(210, 0, 0));
     s.curvedArrow(QPointF(80, 18), 10, 100, 150, QColor(0, 150, 0));
-    s.text(QPointF(62, 7), "M", QColor(0, 130, 0));
+    s.centred(QPointF(62, 7), "M", QColor(0, 130, 0));
 }
 
 void section(QuantitySketch& s, const QString& letter) {
@@ -138,8 +134,8 @@ void section(QuantitySketch& s, const QString& letter) {
     s.hatchedRect(box, QColor(140, 0, 0));
     s.centreLine(QPointF(box.center().x(), 1), QPointF(box.center().x(), 29));
     s.centreLine(QPointF(28, box.center().y()), QPointF(71, box.center().y()));
-    s.setFont(11, true, true);
-    s.text(QPointF(84, 15), letter, QColor(140, 0, 0));
+    s.setFontPixels(11, true, true);
+    s.centred(QPointF(84, 15), letter, QColor(140, 0, 0));
 }
 
 void stresses(QuantitySketch& s) {
@@ -150,19 +146,19 @@ void stresses(QuantitySketch& s) {
     p.drawRect(QRectF(12.5, 6.5, 24, 6)); // the pulled bar
     s.arrow(QPointF(12, 9.5), QPointF(2, 9.5), red, 4, 1.4);
     s.arrow(QPointF(37, 9.5), QPointF(47, 9.5), red, 4, 1.4);
-    s.setFont(6.5, true, true);
-    s.text(QPointF(4, 3), "F", red);
-    s.text(QPointF(45, 3), "F", red);
-    s.setFont(8, false, true);
-    s.text(QPointF(24.5, 22), QString::fromUtf8("σz"), QColor(0, 0, 140));
-    s.shaft(QRectF(60.5, 5.5, 30, 8), QColor(190, 196, 206));
-    s.curvedArrow(QPointF(62, 9.5), 6, 60, 240, red);
-    s.curvedArrow(QPointF(89, 9.5), 6, -120, 240, red);
-    s.setFont(6.5, true, true);
-    s.text(QPointF(55, 3), "M", red);
-    s.text(QPointF(97, 3), "M", red);
-    s.setFont(8, false, true);
-    s.text(QPointF(75.5, 22), QString::fromUtf8("τt"), QColor(0, 0, 140));
+    s.setFontPixels(6.5, true, true);
+    s.centred(QPointF(4, 3), "F", red);
+    s.centred(QPointF(45, 3), "F", red);
+    s.setFontPixels(8, false, true);
+    s.centred(QPointF(24.5, 22), QString::fromUtf8("σz"), QColor(0, 0, 140));
+    s.shaft(QRectF(65.5, 5.5, 20, 8), QColor(190, 196, 206));
+    s.curvedArrow(QPointF(65.5, 9.5), 6, 60, 240, red);
+    s.curvedArrow(QPointF(85.5, 9.5), 6, -120, 240, red);
+    s.setFontPixels(6.5, true, true);
+    s.centred(QPointF(56, 22), "M", red);
+    s.centred(QPointF(95, 22), "M", red);
+    s.setFontPixels(8, false, true);
+    s.centred(QPointF(75.5, 23), QString::fromUtf8("τt"), QColor(0, 0, 140));
 }
 
 void density(QuantitySketch& s) {
@@ -171,9 +167,9 @@ void density(QuantitySketch& s) {
 }
 
 void title(QuantitySketch& s) {
-    s.setFont(9.5, true, true);
-    s.text(QPointF(50.5, 8), "Vuduzezod -", QColor(0, 0, 190));
-    s.text(QPointF(50.5, 21.5), QString::fromUtf8("Größen"), QColor(0, 140, 0));
+    s.setFontPixels(9.5, true, true);
+    s.centred(QPointF(50.5, 8), "Vuduzezod -", QColor(0, 0, 190));
+    s.centred(QPointF(50.5, 21.5), QString::fromUtf8("Größen"), QColor(0, 140, 0));
 }
 
 QImage draw(int index) {
@@ -196,13 +192,13 @@ QImage draw(int index) {
         pressure(s);
         break;
     case 5:
-        speed(s);
+        longArrow(s, QColor(0, 0, 128), "v", QColor(0, 0, 128));
         break;
     case 6:
         lamp(s);
         break;
     case 7:
-        force(s);
+        longArrow(s, QColor(0, 150, 0), "F", QColor(0, 110, 0));
         break;
     case 8:
         cantilever(s);

@@ -15,8 +15,7 @@ namespace kovalt {
 CalculatorWindow::CalculatorWindow(const QString& title, double clientWidth, double clientHeight)
     : QWidget(nullptr) {
     setWindowTitle(title);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     setFont(DefaultFont());
     SetFixedClientSize(this, clientWidth, clientHeight);
 }

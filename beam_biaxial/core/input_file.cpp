@@ -1,0 +1,22 @@
+// Reading and writing the input file.
+#include "input_file.h"
+
+#include "common/core/files.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kovalt::zwilar {
+
+bool ReadInputFieldFile(const std::string& path, InputFields& fields) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(ResolvePath(path), lines) || lines.size() < fields.size()) return false;
+    std::copy_n(lines.begin(), fields.size(), fields.begin());
+    return true;
+}
+
+bool WriteInputFieldFile(const std::string& path, const InputFields& fields) {
+    return WriteTextLinesAtomic(ResolvePath(path), {fields.begin(), fields.end()});
+}
+
+} // namespace kovalt::zwilar

@@ -1,0 +1,44 @@
+// The load file of one axis and the clean-up before a calculation.
+#include "solver_input.h"
+
+#include "outside/rundal/contract/axis_result_files.h"
+
+#include "common/core/files.h"
+
+namespace kovalt::zwilar {
+
+rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
+    const ConstAxisOf ax = AxisData(model, axis);
+    rundal::SolverLoadFile file;
+    file.axis = static_cast<int>(axis);
+    file.elasticModulus = model.ElasticModulus;
+    file.length = model.BeamLength;
+    file.momentOfInertia = ax.MomentOfInertia;
+    for (size_t i = 0; i < kLoadListSlots; ++i)
+        file.loads[i] = {ax.LoadListForce[i], ax.LoadListDist[i]};
+    for (int i = 0; i < kSupportSlots; ++i)
+        file.supports[i] = {ax.SupportDist[i], ax.SupportUsed[i] == 1};
+    return file;
+}
+
+void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag) {
+    if (!rundal::WriteSolverLoadFile(ResolveInFolder(folder, rundal::kSolverLoadFile),
+                                     SolverInput(model, axis)))
+        errorFlag = 1;
+}
+
+void DeleteSolverFiles(const std::string& folder) {
+    // The moment curves go too: a curve left from an earlier beam must never be read as this one's.
+    for (const std::string& name : rundal::SolverWorkFiles())
+        DeleteFile(ResolveInFolder(folder, name));
+}
+
+bool SolverResultsPresent(const std::string& folder, Axis axis) {
+    const int a = static_cast<int>(axis);
+    for (const std::string& name : {rundal::SupportForceFileName(a), rundal::MomentCurveFileName(a),
+                                    rundal::DeflectionCurveFileName(a)})
+        if (!FileExists(ResolveInFolder(folder, name))) return false;
+    return true;
+}
+
+} // namespace kovalt::zwilar

@@ -1,0 +1,157 @@
+// The input file ".BIAX" through the window: save, clear and load again; the extension and the
+// remembered folder; a short file refused whole; the question before a file is replaced; a
+// cancelled dialog.
+#include "window_test_support.h"
+
+#include "common/core/files.h"
+#include "common/core/recent_folders.h"
+#include "common/ui/services.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kovalt;
+using namespace kovalt::zwilar;
+using namespace kovalt::zwilar::testing;
+
+class InputFileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void saveClearLoadRoundTrip();
+    void shortFileIsRefusedWhole();
+    void replacingAsksFirst_data();
+    void replacingAsksFirst();
+    void cancelledDialogsChangeNothing();
+    void inputThatFailsItsCheckIsNotSaved();
+};
+
+namespace {
+
+/// Every one of the 60 fields filled with a value that passes the check (already in normal form).
+InputFields fullInput() {
+    InputFields f;
+    f[kFieldLength] = " 1000", f[kFieldModulus] = " 210000";
+    for (Axis a : {Axis::X, Axis::Y}) {
+        f[InertiaField(a)] = a == Axis::X ? " 18.9" : " 123456789.012345";
+        for (int i = 0; i < kSupportSlots; ++i)
+            f[SupportField(a, i)] = " " + std::to_string(1000 - 300 * i);
+        for (int k = 0; k < kPointLoadRows; ++k) {
+            f[ForceField(a, k)] =
+                k % 2 ? "-" + std::to_string(10 * (k + 1)) : " " + std::to_string(10 * (k + 1));
+            f[PointDistField(a, k)] = " " + std::to_string(100 * k + 50);
+        }
+        for (int r = 0; r < kLineLoadRows; ++r) {
+            f[LineLoadField(a, r, 0)] = " 1.5";
+            f[LineLoadField(a, r, 1)] = " " + std::to_string(r);
+            f[LineLoadField(a, r, 2)] = " 300";
+            f[LineLoadField(a, r, 3)] = " " + std::to_string(300 * r);
+        }
+    }
+    return f;
+}
+
+std::string line3() {
+    std::string folder;
+    RecentFolders(2, folder);
+    return folder;
+}
+
+} // namespace
+
+void InputFileTest::saveClearLoadRoundTrip() {
+    Program p;
+    QVERIFY(QDir(p.folder.path()).mkdir("daten"));
+    const InputFields input = fullInput();
+    p.module.SetFields(input);
+
+    p.fake.chooseFile(p.folder.file("daten/zwei.biax"));
+    p.main().Befehl9->click();
+    QVERIFY(p.fake.messages.isEmpty());
+    const QString saved = p.folder.file("daten/zwei.BIAX");
+    QCOMPARE(QString::fromStdString(p.module.CurrentFile), saved);
+    QVERIFY(!QFile::exists(p.folder.file("daten/zwei.biax")));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray expected;
+    for (const std::string& text : input)
+        expected += QByteArray::fromStdString(text) + "\r\n";
+    QCOMPARE(file.readAll(), expected);
+    QCOMPARE(QString::fromStdString(line3()), p.folder.file("daten/"));
+    QCOMPARE(p.fake.dialogs[0].title, QString("Speichern..."));
+    QCOMPARE(p.fake.dialogs[0].filter, QString("Trägerdaten (BIAX) (*.BIAX *.biax)"));
+
+    p.fake.answerNext(kAnswerYes);
+    p.main().Befehl8->click();
+    QCOMPARE(p.module.Fields(), InputFields{});
+
+    p.fake.chooseFile(saved);
+    p.main().Befehl10->click();
+    QCOMPARE(p.module.Fields(), input);
+    QCOMPARE(p.fake.dialogs[1].title, QString("Öffnen..."));
+    QCOMPARE(p.fake.dialogs[1].folder, p.folder.file("daten/"));
+    QCOMPARE(p.fake.messages.size(), 1); // only the question of "Neu"
+}
+
+void InputFileTest::shortFileIsRefusedWhole() {
+    Program p;
+    p.module.SetFields(fullInput());
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QString::number(i + 1);
+    QFile file(p.folder.file("kurz.BIAX"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((lines.join("\r\n") + "\r\n").toUtf8());
+    file.close();
+    p.fake.chooseFile(file.fileName());
+    p.main().Befehl10->click();
+    QCOMPARE(messages(p.fake), QStringList{"Laden|Datei-Zugriffsfehler|16"});
+    QCOMPARE(p.module.Fields(), fullInput());
+}
+
+void InputFileTest::replacingAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes replaces the file") << int(kAnswerYes) << true;
+    QTest::newRow("no keeps it") << int(kAnswerNo) << false;
+}
+
+void InputFileTest::replacingAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    Program p;
+    QFile old(p.folder.file("alt.BIAX"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    p.module.SetFields(fullInput());
+    p.fake.chooseFile(p.folder.file("alt"));
+    p.fake.answerNext(answer);
+    p.main().Befehl9->click();
+    QCOMPARE(messages(p.fake), QStringList{"Die Datei existiert bereits. Überschreiben ?|Speichern...|292"});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll() != "old\r\n", replaced);
+}
+
+void InputFileTest::cancelledDialogsChangeNothing() {
+    Program p;
+    p.module.SetFields(fullInput());
+    p.main().Befehl10->click(); // no file chosen: cancelled
+    p.main().Befehl9->click();
+    QCOMPARE(p.fake.dialogs.size(), 2);
+    QVERIFY(p.fake.messages.isEmpty());
+    QCOMPARE(p.module.Fields(), fullInput());
+    QVERIFY(p.module.CurrentFile.empty());
+    QVERIFY(QDir(p.folder.path()).entryList({"*.BIAX"}, QDir::Files).isEmpty());
+}
+
+void InputFileTest::inputThatFailsItsCheckIsNotSaved() {
+    Program p;
+    p.set({{0, "-1"}});
+    p.main().Befehl9->click();
+    QCOMPARE(messages(p.fake), QStringList{"Trägerlänge L fehlt oder fehlerhaft !|Aktion abgebrochen|16"});
+    QVERIFY(p.fake.dialogs.isEmpty());
+}
+
+QTEST_MAIN(InputFileTest)
+#include "input_file_test.moc"
