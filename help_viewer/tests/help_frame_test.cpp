@@ -1,0 +1,312 @@
+// The help frame: the ring of pages, the contents and continuation links, its size and state,
+// printing the current page and the ways out.
+#include "help_viewer/ui/click_label.h"
+#include "help_viewer/ui/help_page.h"
+#include "help_viewer/ui/mdi_form1.h"
+
+#include "common/testing/fake_services.h"
+#include "common/ui/look.h"
+#include "common/ui/picture_box.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace kovalt;
+using namespace kovalt::manovi;
+
+using PageList = QList<int>;
+
+class HelpFrameTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void opensAtTheContents();
+    void toolbarStepsThroughTheRing_data();
+    void toolbarStepsThroughTheRing();
+    void contentsLinksReachTheirPages_data();
+    void contentsLinksReachTheirPages();
+    void afterTheUniaxialLinkNextShowsTheSecondBeamPage();
+    void stepsFromALinkedPageUnloadTheHiddenContents();
+    void continuationLinksShowTheNextPageAndUnloadTheirOwn_data();
+    void continuationLinksShowTheNextPageAndUnloadTheirOwn();
+    void contentsButtonOnTheContentsCreatesItAfresh();
+    void frameOpensAtTheTopWithItsSize();
+    void maximisingSnapsBackAndMinimisingWorks();
+    void pageSixScrollsToItsEnd();
+    void printAskedYesPutsTheCurrentPageIntoThePdf();
+    void printAskedNoPrintsNothing();
+    void printWithoutPrinterIsSilent();
+    void closeButtonAndCloseBoxEndAtOnce();
+
+  private:
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5)); }
+    void clickLink(std::int16_t page, const char* name);
+    /// The pages that exist once the windows unloaded by the last action are gone.
+    int alivePages();
+    /// Checks that the frame shows exactly this page as the current one.
+    void expectCurrent(std::int16_t number);
+
+    std::unique_ptr<FakeServices> fake_;
+    std::unique_ptr<MDIForm1> frame_;
+};
+
+void HelpFrameTest::init() {
+    fake_ = std::make_unique<FakeServices>();
+    frame_ = std::make_unique<MDIForm1>();
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+}
+
+void HelpFrameTest::cleanup() {
+    frame_.reset();
+    fake_.reset();
+    qunsetenv("KOVALT_PRINT_TO");
+}
+
+void HelpFrameTest::clickLink(std::int16_t page, const char* name) {
+    QVERIFY(frame_->page(page));
+    auto* link = frame_->page(page)->findChild<ClickLabel*>(name);
+    QVERIFY2(link, name);
+    click(link);
+}
+
+int HelpFrameTest::alivePages() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return static_cast<int>(frame_->findChildren<HelpPage*>().size());
+}
+
+void HelpFrameTest::expectCurrent(std::int16_t number) {
+    QCOMPARE(frame_->HelpPageId(), number);
+    HelpPage* page = frame_->page(number);
+    QVERIFY(page);
+    QVERIFY(page->isVisibleTo(frame_.get()));
+    QCOMPARE(page->parentWidget()->pos(), QPoint(0, 0));
+    QCOMPARE(frame_->windowTitle(), "KOVALT-Hilfe: " + page->windowTitle());
+    QCOMPARE(frame_->area()->activeSubWindow(), page->parentWidget());
+}
+
+void HelpFrameTest::opensAtTheContents() {
+    expectCurrent(1);
+    QCOMPARE(frame_->windowTitle(), QString("KOVALT-Hilfe: Inhalt"));
+    QCOMPARE(alivePages(), 1);
+}
+
+void HelpFrameTest::toolbarStepsThroughTheRing_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<PageList>("visits");
+    QTest::newRow("Seite vor") << true << PageList{6, 2, 3, 7, 8, 9, 14, 16, 11, 4, 1};
+    QTest::newRow("Seite zurück") << false << PageList{4, 11, 16, 14, 9, 8, 7, 3, 2, 6, 1};
+}
+
+void HelpFrameTest::toolbarStepsThroughTheRing() {
+    QFETCH(bool, forward);
+    QFETCH(PageList, visits);
+    for (int expected : visits) {
+        click(forward ? frame_->Picture4 : frame_->Picture5);
+        expectCurrent(static_cast<std::int16_t>(expected));
+        QCOMPARE(alivePages(), 1);
+    }
+}
+
+void HelpFrameTest::contentsLinksReachTheirPages_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("contentsStaysLoaded");
+    QTest::newRow("Enthaltene Berechnungen") << "Label2" << 6 << true;
+    QTest::newRow("Profile - Spannungen") << "Label6" << 2 << true;
+    QTest::newRow("Flächenpressung - Torsion") << "Label7" << 3 << true;
+    QTest::newRow("Träger: Berechnung auf Biegung") << "Label8" << 7 << true;
+    QTest::newRow("Systemvoraussetzungen") << "Label3" << 4 << true;
+    QTest::newRow("-> Belastung einachsig") << "Label5" << 9 << false;
+    QTest::newRow("-> Belastung zweiachsig") << "Label4" << 11 << false;
+}
+
+void HelpFrameTest::contentsLinksReachTheirPages() {
+    QFETCH(QString, link);
+    QFETCH(int, target);
+    QFETCH(bool, contentsStaysLoaded);
+    clickLink(1, link.toLatin1().constData());
+    expectCurrent(static_cast<std::int16_t>(target));
+    QCOMPARE(alivePages(), contentsStaysLoaded ? 2 : 1);
+    if (contentsStaysLoaded)
+        QVERIFY(frame_->page(1)->parentWidget()->isHidden());
+    else
+        QVERIFY(!frame_->page(1));
+}
+
+void HelpFrameTest::afterTheUniaxialLinkNextShowsTheSecondBeamPage() {
+    clickLink(1, "Label5");
+    QVERIFY(!frame_->page(1));
+    click(frame_->Picture4);
+    expectCurrent(14);
+}
+
+void HelpFrameTest::stepsFromALinkedPageUnloadTheHiddenContents() {
+    QPointer<HelpPage> contents = frame_->page(1);
+    clickLink(1, "Label2");
+    click(frame_->Picture5); // back from page 6: the contents page afresh
+    expectCurrent(1);
+    QCOMPARE(alivePages(), 1);
+    QVERIFY(!contents);
+    clickLink(1, "Label2");
+    click(frame_->Picture4);
+    expectCurrent(2);
+    QCOMPARE(alivePages(), 1);
+    click(frame_->Picture6);
+    clickLink(1, "Label6");
+    click(frame_->Picture5);
+    expectCurrent(6);
+}
+
+void HelpFrameTest::continuationLinksShowTheNextPageAndUnloadTheirOwn_data() {
+    QTest::addColumn<QString>("contentsLink");
+    QTest::addColumn<PageList>("chain"); // the first page, then every page its "weiter --->" reaches
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("short guide 7 -> 8") << "Label8" << PageList{7, 8} << QStringList{"Label1"};
+    QTest::newRow("uniaxial beam 9 -> 14 -> 16")
+        << "Label5" << PageList{9, 14, 16} << QStringList{"Label9", "Label26"};
+}
+
+void HelpFrameTest::continuationLinksShowTheNextPageAndUnloadTheirOwn() {
+    QFETCH(QString, contentsLink);
+    QFETCH(PageList, chain);
+    QFETCH(QStringList, links);
+    clickLink(1, contentsLink.toLatin1().constData());
+    click(frame_->Picture6); // from the contents afresh, so that only the topic's pages remain
+    clickLink(1, contentsLink.toLatin1().constData());
+    for (int i = 0; i < links.size(); ++i) {
+        const auto from = static_cast<std::int16_t>(chain[i]);
+        const auto to = static_cast<std::int16_t>(chain[i + 1]);
+        clickLink(from, links[i].toLatin1().constData());
+        expectCurrent(to);
+        QCOMPARE(frame_->HelpPageId(), to);
+        QVERIFY(!frame_->page(from));
+    }
+}
+
+void HelpFrameTest::contentsButtonOnTheContentsCreatesItAfresh() {
+    QPointer<HelpPage> before = frame_->page(1);
+    click(frame_->Picture6);
+    QCOMPARE(alivePages(), 1);
+    QVERIFY(!before);
+    expectCurrent(1);
+    QCOMPARE(frame_->windowTitle(), QString("KOVALT-Hilfe: Inhalt"));
+}
+
+void HelpFrameTest::frameOpensAtTheTopWithItsSize() {
+    QTRY_COMPARE(frame_->frameGeometry().top(), frame_->screen()->availableGeometry().top());
+    QCOMPARE(frame_->frameGeometry().size(), QSize(Tw(7800), Tw(8000)));
+    QCOMPARE(frame_->Picture1->height(), Tw(465));
+    const QList<QWidget*> buttons = {frame_->Picture6, frame_->Picture5, frame_->Picture4, frame_->Picture3,
+                                     frame_->Picture2};
+    const QStringList captions = {"Inhalt", "Seite zurück", "Seite vor", "Drucken", "Schließen"};
+    const QList<int> lefts = {90, 2610, 3690, 4770, 6030};
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons[i]->accessibleName(), captions[i]);
+        QCOMPARE(buttons[i]->geometry(), TwRect(lefts[i], 0, 975, 405));
+    }
+    QVERIFY(!(frame_->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void HelpFrameTest::maximisingSnapsBackAndMinimisingWorks() {
+    const QSize size(Tw(7800), Tw(8000));
+    frame_->showMaximized();
+    QTRY_VERIFY(!frame_->isMaximized());
+    QCOMPARE(frame_->frameGeometry().size(), size);
+    frame_->resize(800, 700);
+    QCOMPARE(frame_->frameGeometry().size(), size);
+    QTest::qWait(50); // the window system's answers to the snapping back arrive first
+    QVERIFY(!frame_->isMaximized());
+    frame_->showMinimized();
+    QTest::qWait(50);
+    QVERIFY(frame_->isMinimized());
+    frame_->showNormal();
+    QTRY_VERIFY(!frame_->isMinimized());
+    QCOMPARE(frame_->frameGeometry().size(), size);
+}
+
+void HelpFrameTest::pageSixScrollsToItsEnd() {
+    clickLink(1, "Label2");
+    QScrollBar* bar = frame_->area()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QTRY_VERIFY(bar->isVisibleTo(frame_.get()));
+    bar->setValue(bar->maximum());
+    QLabel* last = nullptr;
+    for (QLabel* label : frame_->page(6)->findChildren<QLabel*>())
+        if (!last || label->geometry().bottom() > last->geometry().bottom()) last = label;
+    QVERIFY(last->text().startsWith("Seite speichern"));
+    const QRect inViewport(last->mapTo(frame_->area()->viewport(), QPoint(0, 0)), last->size());
+    QVERIFY2(frame_->area()->viewport()->rect().contains(inViewport), "the last line is reached");
+}
+
+void HelpFrameTest::printAskedYesPutsTheCurrentPageIntoThePdf() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("seite.pdf");
+    qputenv("KOVALT_PRINT_TO", pdf.toLocal8Bit());
+    click(frame_->Picture4); // page 6, the page taller than the frame
+    click(frame_->Picture5); // back to the contents, with its title picture
+    fake_->answerNext(kAnswerYes);
+    click(frame_->Picture3);
+    QCOMPARE(fake_->messages.size(), 1);
+    QCOMPARE(fake_->messages[0].title, QString("Drucken"));
+    QCOMPARE(fake_->messages[0].text, QString("Aktive Seite auf Drucker ausgeben ?"));
+    QCOMPARE(fake_->messages[0].style, int(kMsgAskYesNo));
+    QCOMPARE(fake_->printed.size(), 1);
+    QVERIFY(QFile::exists(pdf));
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected :
+         {"Inhalt:", "Enthaltene Berechnungen und", "-> Belastung einachsig", "Hinweis zur Version 2.5:"})
+        QVERIFY2(printed.contains(QString::fromUtf8(expected)), expected);
+    QVERIFY(!printed.contains("Seite zurück")); // no toolbar
+    QProcess images;
+    images.start("pdfimages", {"-list", pdf});
+    QVERIFY(images.waitForFinished());
+    QVERIFY2(QString::fromUtf8(images.readAllStandardOutput()).count('\n') > 2,
+             "the title picture is printed");
+}
+
+void HelpFrameTest::printAskedNoPrintsNothing() {
+    QTemporaryDir dir;
+    qputenv("KOVALT_PRINT_TO", dir.filePath("seite.pdf").toLocal8Bit());
+    fake_->answerNext(kAnswerNo);
+    click(frame_->Picture3);
+    QCOMPARE(fake_->messages.size(), 1);
+    QVERIFY(fake_->printed.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("seite.pdf")));
+}
+
+void HelpFrameTest::printWithoutPrinterIsSilent() {
+    fake_->printerAvailable = false;
+    fake_->answerNext(kAnswerYes);
+    click(frame_->Picture3);
+    QCOMPARE(fake_->printed.size(), 1);
+    QCOMPARE(fake_->messages.size(), 1); // the question alone
+    expectCurrent(1);
+    QCOMPARE(fake_->ended, 0);
+}
+
+void HelpFrameTest::closeButtonAndCloseBoxEndAtOnce() {
+    click(frame_->Picture2);
+    QCOMPARE(fake_->ended, 1);
+    QVERIFY(fake_->messages.isEmpty());
+    frame_->close();
+    QCOMPARE(fake_->ended, 2);
+    QVERIFY(fake_->messages.isEmpty());
+}
+
+QTEST_MAIN(HelpFrameTest)
+#include "help_frame_test.moc"

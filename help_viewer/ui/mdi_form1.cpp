@@ -1,0 +1,229 @@
+// The help frame: toolbar, page area, the ring of pages, printing and the way out.
+#include "mdi_form1.h"
+
+#include "help_page.h"
+#include "help_page_factory.h"
+#include "help_viewer/core/help_pages.h"
+#include "page_print.h"
+#include "toolbar_faces.h"
+
+#include "common/ui/look.h"
+#include "common/ui/messages.h"
+#include "common/ui/picture_box.h"
+#include "common/ui/program_start.h"
+#include "common/ui/services.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kovalt::manovi {
+
+namespace {
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(qText(kFrameCaption));
+    setWindowIcon(HelpFrameIcon());
+    setFont(DefaultFont());
+    auto* inner = new QWidget(this);
+    auto* layout = new QVBoxLayout(inner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Picture1 = new QWidget(inner);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedHeight(Tw(465));
+    Picture1->setAutoFillBackground(true);
+    QPalette bar = Picture1->palette();
+    bar.setColor(QPalette::Window, QColor(212, 208, 200));
+    Picture1->setPalette(bar);
+    Picture6 = toolbarButton(6, 90);
+    Picture5 = toolbarButton(5, 2610);
+    Picture4 = toolbarButton(4, 3690);
+    Picture3 = toolbarButton(3, 4770);
+    Picture2 = toolbarButton(2, 6030);
+    area_ = new QMdiArea(inner);
+    area_->setBackground(Qt::white);
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(Picture1);
+    layout->addWidget(area_, 1);
+    setCentralWidget(inner);
+    connectHandlers();
+    MDIForm_Load();
+}
+
+PictureBox* MDIForm1::toolbarButton(int which, double left) {
+    static const ToolbarButton kinds[7] = {
+        ToolbarButton::Close,   ToolbarButton::Close, ToolbarButton::Close,   ToolbarButton::Print,
+        ToolbarButton::Forward, ToolbarButton::Back,  ToolbarButton::Contents};
+    auto* button = new PictureBox(Picture1);
+    button->setObjectName(QString("Picture%1").arg(which));
+    button->setGeometry(TwRect(left, 0, 975, 405));
+    button->setPicture(DrawToolbarFace(button->size(), kinds[which]));
+    button->setAccessibleName(ToolbarCaption(kinds[which]));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void MDIForm1::connectHandlers() {
+    connect(Picture6, &PictureBox::clicked, this, &MDIForm1::Picture6_Click);
+    connect(Picture5, &PictureBox::clicked, this, &MDIForm1::Picture5_Click);
+    connect(Picture4, &PictureBox::clicked, this, &MDIForm1::Picture4_Click);
+    connect(Picture3, &PictureBox::clicked, this, &MDIForm1::Picture3_Click);
+    connect(Picture2, &PictureBox::clicked, this, &MDIForm1::Picture2_Click);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MDIForm1::subWindowActivated);
+}
+
+HelpPage* MDIForm1::page(std::int16_t number) const {
+    if (number < 0 || number >= static_cast<int>(pages_.size()) || !pages_[number]) return nullptr;
+    return static_cast<HelpPage*>(pages_[number]->widget());
+}
+
+void MDIForm1::MDIForm_Load() {
+    MDIForm_Resize();
+    showPage(kContentsPage);
+}
+
+// The top at the screen's top; the left edge stays where the platform put the frame.
+void MDIForm1::placeAtTop() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int top = screen ? screen->availableGeometry().top() : 0;
+    move(frameGeometry().left(), top);
+}
+
+void MDIForm1::MDIForm_Resize() {
+    if (resizing_ || isMinimized()) return;
+    resizing_ = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) setWindowState(Qt::WindowNoState);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setFixedSize(Tw(kWidthTwips) - frame.width(), Tw(kHeightTwips) - frame.height());
+    resizing_ = false;
+}
+
+// A window manager places a new window when it first maps it; the frame's top goes to the top of
+// the screen once that has happened, which the first activation shows.
+void MDIForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
+        MDIForm_Resize();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placedByWindowManager_) {
+        placedByWindowManager_ = true;
+        placeAtTop();
+    }
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void MDIForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placedByWindowManager_) placeAtTop();
+}
+
+// The close box ends the program at once, like "Schließen".
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    EndProgramAtOnce();
+}
+
+HelpPage* MDIForm1::loadPage(std::int16_t number) {
+    HelpPage* page = CreateHelpPage(number, *this);
+    QMdiSubWindow* window = area_->addSubWindow(page, Qt::FramelessWindowHint | Qt::SubWindow);
+    window->setObjectName(page->objectName());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(page->size());
+    window->hide();
+    pages_[number] = window;
+    if (FindHelpPage(number)->captionMoment == CaptionMoment::OnLoad) pageBecomesCurrent(number);
+    return page;
+}
+
+void MDIForm1::showPage(std::int16_t number) {
+    if (!FindHelpPage(number)) return;
+    if (!pages_[number]) loadPage(number);
+    QMdiSubWindow* window = pages_[number];
+    window->move(0, 0);
+    window->show();
+    window->raise();
+    area_->setActiveSubWindow(window);
+    // Showing a page activates it, also while the frame itself is not (yet) the active window.
+    if (FindHelpPage(number)->captionMoment == CaptionMoment::OnActivate) pageBecomesCurrent(number);
+}
+
+void MDIForm1::hidePage(std::int16_t number) {
+    if (page(number)) pages_[number]->hide();
+}
+
+// The window is destroyed later: a link may unload the page that holds it from its own click.
+void MDIForm1::unloadPage(std::int16_t number) {
+    if (!page(number)) return;
+    QMdiSubWindow* window = pages_[number];
+    pages_[number] = nullptr;
+    window->hide();
+    area_->removeSubWindow(window);
+    window->deleteLater();
+}
+
+void MDIForm1::CloseAllHelpPages() {
+    for (std::int16_t number : kCloseOrder)
+        unloadPage(number);
+}
+
+void MDIForm1::pageBecomesCurrent(std::int16_t number) {
+    helpPageId_ = number;
+    if (pages_[number]) pages_[number]->move(0, 0);
+    setWindowTitle(QString::fromStdString(FrameCaptionFor(number)));
+}
+
+void MDIForm1::subWindowActivated(QMdiSubWindow* window) {
+    for (const HelpPageInfo& info : HelpPages())
+        if (window && pages_[info.number] == window && info.captionMoment == CaptionMoment::OnActivate)
+            pageBecomesCurrent(info.number);
+}
+
+void MDIForm1::Picture6_Click() {
+    CloseAllHelpPages();
+    showPage(kContentsPage);
+}
+
+void MDIForm1::Picture4_Click() {
+    CloseAllHelpPages();
+    showPage(NextHelpPage(helpPageId_));
+}
+
+void MDIForm1::Picture5_Click() {
+    CloseAllHelpPages();
+    showPage(PreviousHelpPage(helpPageId_));
+}
+
+// The image of the current page, at its size on the screen; a failure ends the action silently.
+void MDIForm1::Picture3_Click() {
+    if (AskYesNo("Drucken", "Aktive Seite auf Drucker ausgeben ?", this) == "N") return;
+    HelpPage* current = page(helpPageId_);
+    if (!current) return;
+    services().printPage(windowTitle(), [current](QPainter& painter, QPagedPaintDevice& device) {
+        const double scale = device.logicalDpiX() / 96.0;
+        painter.scale(scale, scale);
+        PaintPageImage(painter, *current);
+    });
+}
+
+void MDIForm1::Picture2_Click() {
+    EndProgramAtOnce();
+}
+
+} // namespace kovalt::manovi
