@@ -20,8 +20,7 @@ namespace kovalt::zwilar {
 
 Form1::Form1(ResultsModule& module) : module_(module) {
     setWindowTitle("Lagerkräfte, Momente und Durchbiegungen");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     // The captions were laid out for a narrower face than this platform's; its condensed cut keeps
     // them clear of the value cells beside them.
     QFont narrow = DefaultFont();

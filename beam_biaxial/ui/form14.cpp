@@ -37,8 +37,7 @@ void colourField(NumericEdit* field, const QColor& back, const QColor& text) {
 
 Form14::Form14(Module1& module) : module_(module) {
     // A window of fixed size offers no maximise button.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     SetFixedClientSize(this, 10755, 7140);
     buildControls();
     connectHandlers();

@@ -7,7 +7,7 @@ namespace kovalt::zazidid {
 
 Form11::Form11() {
     setWindowTitle("Bitte warten - Berechnung läuft....");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
+    SetFixedSizeWindowFlags(this, Qt::Window, false);
     // It tells, it takes nothing: the main window keeps the activation while it is shown.
     setAttribute(Qt::WA_ShowWithoutActivating);
     SetFixedClientSize(this, 4800, 300);

@@ -29,7 +29,7 @@
 namespace kovalt::zazidid {
 
 Form4::Form4(Modul1& module) : module_(module) {
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     SetFixedClientSize(this, 11220, 8160);
     buildControls();
     connectHandlers();

@@ -22,8 +22,7 @@ namespace kovalt::zazidid {
 
 ResultPageWindow::ResultPageWindow(Modul1& module, const QString& caption) : module_(module) {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     // The captions were laid out for a narrower face than this platform's; its condensed cut keeps
     // them clear of one another at their places.
     QFont narrow = DefaultFont();

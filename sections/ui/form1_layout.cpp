@@ -25,8 +25,7 @@ constexpr double kRowsTop = kMenu + 3120, kRowPitch = 330, kRowHeight = 285;
 
 Form1::Form1() : QWidget(nullptr) {
     setWindowTitle("Einzelprofile  - Spannungen");
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Window);
     setFont(DefaultFont());
     SetFixedClientSize(this, kClientWidth, kClientHeight);
     buildPictures();

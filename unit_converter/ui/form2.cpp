@@ -3,6 +3,7 @@
 
 #include "common/ui/activation.h"
 #include "common/ui/look.h"
+#include "common/ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,8 +16,7 @@ namespace kovalt::converter {
 Form2::Form2(QWidget* main) : QWidget(main), main_(main) {
     setWindowTitle("Info");
     // A fixed dialog of the main window: no minimise or maximise button, not in the task bar.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    SetFixedSizeWindowFlags(this, Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose); // each opening loads it afresh
     setAutoFillBackground(true);
     QPalette white = palette();
