@@ -9,8 +9,10 @@
 
 #include "common/ui/report.h"
 
+#include "common/testing/report_readback.h"
 #include <QProcess>
 #include <QScrollBar>
+
 #include <QtTest>
 
 using namespace kovalt;
@@ -51,31 +53,15 @@ template <size_t N> QStringList cells(const Form1* f, const std::array<int, N>& 
 
 /// Runs the report program of the folder on the job, as the started program would.
 bool runPravel(Program& p, const QString& pdf = {}) {
-    p.folder.copyFromBuild({"pravel", "seite5.rf", "seite6.rf", "seite7.rf"});
-    QFile::setPermissions(p.folder.file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess pravel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!pdf.isEmpty()) env.insert("KOVALT_PRINT_TO", pdf);
-    pravel.setProcessEnvironment(env);
-    pravel.setWorkingDirectory(p.folder.path());
-    pravel.start(p.folder.file("pravel"), {});
-    return pravel.waitForFinished(30000) && pravel.exitStatus() == QProcess::NormalExit &&
-           pravel.exitCode() == 0;
+    return RunPravelIn(p.folder, {"seite5.rf", "seite6.rf", "seite7.rf"}, pdf);
 }
 
 QString textOf(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    return ToolOutput(program, arguments);
 }
 
 void keep(const QString& path, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QFile::remove(dir + "/" + name);
-    QFile::copy(path, dir + "/" + name);
+    KeepForLook(path, name);
 }
 
 /// The two-axis beam calculated, the results window in the view of the page (6 or 7), the slider

@@ -10,8 +10,10 @@
 #include "common/ui/report.h"
 #include "common/ui/services.h"
 
+#include "common/testing/report_readback.h"
 #include <QLabel>
 #include <QProcess>
+
 #include <QtTest>
 
 using namespace kovalt;
@@ -126,31 +128,15 @@ QImage rgb(const QImage& image) {
 
 // Runs the report program of the folder on the job, as the started program would; its output.
 bool runPravel(Program& p, const QString& pdf = {}) {
-    p.folder.copyFromBuild({"pravel", "seite1.rf", "seite2.rf", "seite3.rf", "seite4.rf"});
-    QFile::setPermissions(p.folder.file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess pravel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!pdf.isEmpty()) env.insert("KOVALT_PRINT_TO", pdf);
-    pravel.setProcessEnvironment(env);
-    pravel.setWorkingDirectory(p.folder.path());
-    pravel.start(p.folder.file("pravel"), {});
-    return pravel.waitForFinished(30000) && pravel.exitStatus() == QProcess::NormalExit &&
-           pravel.exitCode() == 0;
+    return RunPravelIn(p.folder, {"seite1.rf", "seite2.rf", "seite3.rf", "seite4.rf"}, pdf);
 }
 
 QString textOf(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    return ToolOutput(program, arguments);
 }
 
 void keep(const QString& path, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QFile::remove(dir + "/" + name);
-    QFile::copy(path, dir + "/" + name);
+    KeepForLook(path, name);
 }
 
 const int kValueCounts[] = {0, 77, 40, 68, 6};
