@@ -43,6 +43,13 @@ Form14::Form14(Module1& module) : module_(module) {
     connectHandlers();
 }
 
+// The fields lose the focus while QWidget's destructor takes the window down, when this window is
+// no longer a Form14: they must not reach its handlers any more.
+Form14::~Form14() {
+    for (NumericEdit* field : eingabe)
+        field->disconnect(this);
+}
+
 void Form14::connectHandlers() {
     connect(Befehl8, &QPushButton::clicked, this, &Form14::Befehl8_Click);
     connect(Befehl9, &QPushButton::clicked, this, &Form14::Befehl9_Click);

@@ -25,6 +25,7 @@ class Form14 : public QWidget {
     Q_OBJECT
   public:
     explicit Form14(Module1& module);
+    ~Form14() override;
 
     /// Places the window, makes it the sketch target and puts the focus into field 0.
     void Form_Load();

@@ -64,6 +64,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent) {
     MDIForm_Load();
 }
 
+// Closing the frame in QWidget's destructor activates the pages once more, when this window is no
+// longer an MDIForm1: the area must not reach its handler any more.
+MDIForm1::~MDIForm1() {
+    area_->disconnect(this);
+}
+
 PictureBox* MDIForm1::toolbarButton(int which, double left) {
     static const ToolbarButton kinds[7] = {
         ToolbarButton::Close,   ToolbarButton::Close, ToolbarButton::Close,   ToolbarButton::Print,

@@ -25,6 +25,7 @@ class MDIForm1 : public QMainWindow, public HelpNavigation {
     Q_OBJECT
   public:
     explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
     /// The frame's size, to which it returns after every change that is not minimising
     /// [twips, with the window frame].
