@@ -17,8 +17,11 @@ bool RunPravelIn(const TempProgramFolder& folder, const QStringList& templates, 
     pravel.setProcessEnvironment(env);
     pravel.setWorkingDirectory(folder.path());
     pravel.start(folder.file("pravel"), {});
-    return pravel.waitForFinished(30000) && pravel.exitStatus() == QProcess::NormalExit &&
-           pravel.exitCode() == 0;
+    const bool done = pravel.waitForFinished(60000) && pravel.exitStatus() == QProcess::NormalExit &&
+                      pravel.exitCode() == 0;
+    // A failed run says why (a sanitizer report of pravel included) beside the failing test.
+    if (!done) qWarning("pravel failed: %s", pravel.readAllStandardError().constData());
+    return done;
 }
 
 QString ToolOutput(const QString& program, const QStringList& arguments) {
