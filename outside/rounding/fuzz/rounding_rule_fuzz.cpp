@@ -1,6 +1,7 @@
 // Fuzz target of the rounding rule: a double and a count of places from the input. A value that is
 // not finite, or too large for its places, comes back as it is; any other comes back finite, within
-// half a unit of its last place, never as -0 and never with the other sign.
+// half a unit of its last place (and of the 15th significant digit, the digits the rule rounds
+// from: 13133620187226.467 is read as 13133620187226.5), never as -0 and never with the other sign.
 #include "common/testing/fuzz_require.h"
 #include "outside/rounding/rounding_rule.h"
 
@@ -25,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(std::isfinite(rounded));
     Require(rounded != 0 || !std::signbit(rounded));
     Require(rounded == 0 || std::signbit(rounded) == std::signbit(value));
-    // Half a unit of the last place, and the error of dividing back.
+    // Half a unit of the last place, half a unit of the 15th significant digit, and the error of
+    // dividing back.
     const double halfUnit = 0.5 / std::pow(10.0, digits);
-    Require(std::fabs(rounded - value) <= halfUnit * (1 + 1e-9) + std::fabs(value) * 1e-15);
+    Require(std::fabs(rounded - value) <= halfUnit * (1 + 1e-9) + std::fabs(value) * 6e-15);
     return 0;
 }
