@@ -41,7 +41,7 @@ void ProgramResultsTest::workedBeamOfTheHelpText() {
     // The sketch of the x axis is drawn into the results window: its beam axis at y = 105.
     const QPointF axis = f->Bild1->toPixel(300, 105);
     QCOMPARE(f->Bild1->image().pixelColor(axis.toPoint()), QColor(Qt::black));
-    snapshot(f, "form1_program_moments");
+    SaveSnapshot(f, "zwilar_form1_program_moments");
 }
 
 void ProgramResultsTest::twoAxesGiveTheResultantAtTheSlider() {
@@ -58,7 +58,7 @@ void ProgramResultsTest::twoAxesGiveTheResultantAtTheSlider() {
         QVERIFY(fy > 0 && fx > 0);
         QVERIFY2(std::fabs(cellOf(f, 15).toDouble() - std::hypot(fx, fy)) < 1e-4, qPrintable(cellOf(f, 15)));
     }
-    snapshot(f, "form1_program_deflections");
+    SaveSnapshot(f, "zwilar_form1_program_deflections");
 }
 
 void ProgramResultsTest::abbrechenAndTheCloseBoxBringBackTheMainWindow_data() {

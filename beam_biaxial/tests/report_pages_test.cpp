@@ -60,10 +60,6 @@ QString textOf(const QString& program, const QStringList& arguments) {
     return ToolOutput(program, arguments);
 }
 
-void keep(const QString& path, const QString& name) {
-    KeepForLook(path, name);
-}
-
 /// The two-axis beam calculated, the results window in the view of the page (6 or 7), the slider
 /// moved off the right end; nullptr when it did not open.
 Form1* openResults(Program& p, int page) {
@@ -154,7 +150,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
         clickPicture(f->Picture14);
     const QString pdf = p.folder.file(QString("seite%1.pdf").arg(page));
     QVERIFY(runPravel(p, pdf));
-    keep(pdf, QString("zwilar_page%1.pdf").arg(page));
+    KeepForLook(pdf, QString("zwilar_page%1.pdf").arg(page));
     QVERIFY2(textOf("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
 
     QDir(p.folder.path()).mkdir("Bericht");
@@ -168,7 +164,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     QVERIFY(folders.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(folders.readLine()).trimmed(), p.folder.file("Bericht/"));
     QVERIFY(runPravel(p));
-    keep(rtf, QString("zwilar_page%1.RTF").arg(page));
+    KeepForLook(rtf, QString("zwilar_page%1.RTF").arg(page));
     QVERIFY2(textOf("unrtf", {"--text", rtf}).contains(sample), qPrintable(sample));
     QVERIFY(QTest::qWaitForWindowActive(window)); // the focus comes back to the page
 }

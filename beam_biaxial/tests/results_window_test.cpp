@@ -89,10 +89,10 @@ void ResultsWindowTest::workedBeamOfTheHelpText() {
     QCOMPARE(redPixels(f->mbx), 0);
     for (const std::string& name : rundal::SolverWorkFiles())
         QVERIFY(!FileExists(ResolveInFolder(p.folder.path().toStdString(), name)));
-    snapshot(f, "form1_moments");
+    SaveSnapshot(f, "zwilar_form1_moments");
     f->Command6->click();
     f->HScroll1->setValue(520);
-    snapshot(f, "form1_deflections");
+    SaveSnapshot(f, "zwilar_form1_deflections");
 }
 
 void ResultsWindowTest::resultantAtTheSliderOfTwoAxes() {

@@ -59,7 +59,7 @@ void SmallWindowsTest::bothComponentsGoIntoTheirAxes() {
     decompose(f, "100", "30");
     QCOMPARE(f->fyt->text(), "Fy:  50");
     QCOMPARE(f->fxt->text(), "Fx:  86.6025");
-    snapshot(f, "zwilar_form3");
+    SaveSnapshot(f, "zwilar_form3");
     for (int round = 0; round < 2; ++round) {
         f->Befehl4->click();
         f->Command1->click();
@@ -156,7 +156,7 @@ void SmallWindowsTest::pickedModulusGoesIntoTheEField() {
     QVERIFY(QTest::qWaitForWindowActive(list));
     QCOMPARE(list->windowTitle(), "Elastizitätsmodule  ");
     QVERIFY(list->Befehl2->toolTip().isEmpty());
-    snapshot(list, "zwilar_form6");
+    SaveSnapshot(list, "zwilar_form6");
     const QList<QListWidgetItem*> steel = list->Liste1->findItems("Stahl", Qt::MatchStartsWith);
     QVERIFY(!steel.isEmpty());
     list->Liste1->setCurrentItem(steel.first());

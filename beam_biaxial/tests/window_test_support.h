@@ -42,11 +42,6 @@ inline void typeInto(QLineEdit* field, const QString& text) {
     if (!text.isEmpty()) QTest::keyClicks(field, text);
 }
 
-/// A picture of the widget for a look (the suite's snapshot helper).
-inline void snapshot(QWidget* widget, const QString& name) {
-    SaveSnapshot(widget, name);
-}
-
 /// The recorded messages as "text|title|style", for comparisons.
 inline QStringList messages(const FakeServices& fake) {
     QStringList list;

@@ -237,7 +237,7 @@ void ComparisonWindowTest::picture() {
           "fv: Durchbiegung in Bezug auf das Trägheitsmoment Iv",
           "Iv:Trägheitsmoment in Bezug auf die Durchbiegung fv"})
         QVERIFY2(labels.contains(text), text);
-    snapshot(w, "form12");
+    SaveSnapshot(w, "zazidid_form12");
 }
 
 void ComparisonWindowTest::fromResultPageOneAfterACalculation() {

@@ -227,7 +227,7 @@ void DecompositionWindowTest::sketchShowsTheComputedForce() {
     QCOMPARE(pixel(w, 157, 40), grey);        // projection of the example's tail
     QVERIFY(colourNear(w, 135, 38, yellow));  // the example force
     QVERIFY(colourNear(w, 140, 48, grey, 2)); // its angle arc
-    snapshot(w, "form3");
+    SaveSnapshot(w, "zazidid_form3");
 
     // F = 100 at 60°: Fy is the larger component, so the tail lies 40 pixels above the axis.
     calculate(d, w, "100", "60");
@@ -239,14 +239,14 @@ void DecompositionWindowTest::sketchShowsTheComputedForce() {
     QVERIFY(colourNear(w, 118, 34, yellow)); // on the shaft
     QCOMPARE(pixel(w, tailX, 40), grey);     // down to the horizontal axis
     QCOMPARE(pixel(w, 115, 14), grey);       // across to the vertical axis
-    snapshot(w, "form3-computed");
+    SaveSnapshot(w, "zazidid_form3-computed");
 
     // A force along the axis is drawn 40 pixels long, without a tilt.
     calculate(d, w, "-100", "90");
     QVERIFY(colourNear(w, 107, 94, yellow));
     QCOMPARE(pixel(w, 107, 75), yellow); // the arrow lies over its projection
     QCOMPARE(pixel(w, tailX, 14), black);
-    snapshot(w, "form3-downward");
+    SaveSnapshot(w, "zazidid_form3-downward");
 }
 
 void DecompositionWindowTest::handsFyToTheFirstFreeRow() {

@@ -65,9 +65,9 @@ void PicturesTest::sketchShowsTheBeamAsEntered() {
     p.module.DrawBeamSketch();
     PictureBox* sketch = p.main().Bild1;
     QCOMPARE(SketchPicture(&p.main()), sketch);
-    snapshot(sketch, "sketch");
-    snapshot(p.main().Picture6, "picture6");
-    snapshot(p.main().Frame2, "buttons");
+    SaveSnapshot(sketch, "zazidid_sketch");
+    SaveSnapshot(p.main().Picture6, "zazidid_picture6");
+    SaveSnapshot(p.main().Frame2, "zazidid_buttons");
     for (double x : {72.0, 200.0, 400.0, 568.0})
         QCOMPARE(pixelAt(sketch, x, 105), QBColor(0));
     QCOMPARE(pixelAt(sketch, 570 - 3000 * 500.0 / 8000, 115), QBColor(12)); // base of support C
@@ -197,7 +197,7 @@ void PicturesTest::mainWindowCaptions() {
           "Nr.              q1 [N/mm]   ", " q2  [N/mm]  ", " ql [mm]", " d [mm]", "9"})
         QVERIFY2(labels.contains(text), text);
     SetTexts(f.Text1, MakeOverview(p.module.InputTexts()));
-    snapshot(&f, "form4");
+    SaveSnapshot(&f, "zazidid_form4");
 }
 
 void PicturesTest::tableWindows() {
@@ -219,7 +219,7 @@ void PicturesTest::tableWindows() {
         QCOMPARE(t.window->size(), t.client.size());
         QVERIFY(!p.main().isEnabled());
         QVERIFY(!t.window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        snapshot(t.window, t.name);
+        SaveSnapshot(t.window, QString("zazidid_") + t.name);
         t.window->hide();
         p.main().setEnabled(true);
     }
@@ -269,7 +269,7 @@ void PicturesTest::elasticModuliList() {
     QCOMPARE(list->Liste1->count(), 46);
     QCOMPARE(list->Befehl2->text(), QString("Schließen"));
     QCOMPARE(list->Liste1->geometry(), TwRect(210, 270, 6225, 1860));
-    snapshot(list, "form6");
+    SaveSnapshot(list, "zazidid_form6");
 }
 
 QTEST_MAIN(PicturesTest)

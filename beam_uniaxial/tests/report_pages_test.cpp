@@ -135,10 +135,6 @@ QString textOf(const QString& program, const QStringList& arguments) {
     return ToolOutput(program, arguments);
 }
 
-void keep(const QString& path, const QString& name) {
-    KeepForLook(path, name);
-}
-
 const int kValueCounts[] = {0, 77, 40, 68, 6};
 
 } // namespace
@@ -196,7 +192,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     printPage(p, page);
     const QString pdf = p.folder.file(QString("seite%1.pdf").arg(page));
     QVERIFY(runPravel(p, pdf));
-    keep(pdf, QString("report_page%1.pdf").arg(page));
+    KeepForLook(pdf, QString("zazidid_report_page%1.pdf").arg(page));
     QVERIFY2(textOf("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
 
     QDir(p.folder.path()).mkdir("Berichte");
@@ -207,7 +203,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     QCOMPARE(jobLines(p).mid(0, 3), (QStringList{"0", QString("seite%1.rf").arg(page), rtf}));
     QCOMPARE(QString::fromStdString(p.module.CurrentFilePath), rtf);
     QVERIFY(runPravel(p));
-    keep(rtf, QString("report_page%1.RTF").arg(page));
+    KeepForLook(rtf, QString("zazidid_report_page%1.RTF").arg(page));
     QFile document(rtf);
     QVERIFY(document.open(QIODevice::ReadOnly));
     QCOMPARE(int(document.readAll().count("\\pngblip")), int(shown.pictures.size()));
@@ -225,7 +221,7 @@ void ReportPagesTest::withoutStiffnessTheNoticeStandsForTheDeflection() {
     p.fake.answerNext(kAnswerYes);
     clickPicture(page1->Picture5);
     QCOMPARE(rgb(QImage(p.folder.file("temp3.bmp"))), rgb(page1->pic3->image()));
-    snapshot(page1->pic3, "report_no_deflection");
+    SaveSnapshot(page1->pic3, "zazidid_report_no_deflection");
 
     clickPicture(page1->Picture2);
     Form15* page3 = p.module.results().form15();

@@ -80,9 +80,9 @@ void ResultPagesTest::eachPageShowsTheCalculation() {
     QCOMPARE(pixelAt(page1->quer, 200, 65), QBColor(9)); // the zero line
     QVERIFY(countPixels(page1->biege, QBColor(2)) > 10); // numbered points of the deflection
     QCOMPARE(page1->we[0]->text().isEmpty(), false);
-    snapshot(page1, "result_page1");
-    snapshot(page1->quer, "diagram_shear");
-    snapshot(page1->biege, "diagram_deflection");
+    SaveSnapshot(page1, "zazidid_result_page1");
+    SaveSnapshot(page1->quer, "zazidid_diagram_shear");
+    SaveSnapshot(page1->biege, "zazidid_diagram_deflection");
 
     clickPicture(page1->Picture1);
     Form13* page2 = p.module.results().form13();
@@ -91,8 +91,8 @@ void ResultPagesTest::eachPageShowsTheCalculation() {
     QVERIFY(countPixels(page2->biege, QBColor(12)) > 300);
     QVERIFY(countPixels(page2->biege, QBColor(2)) > 10);
     QCOMPARE(page2->we[0]->text().isEmpty(), false);
-    snapshot(page2, "result_page2");
-    snapshot(page2->biege, "diagram_moment");
+    SaveSnapshot(page2, "zazidid_result_page2");
+    SaveSnapshot(page2->biege, "zazidid_diagram_moment");
 
     clickPicture(page2->Picture2);
     Form15* page3 = p.module.results().form15();
@@ -102,7 +102,7 @@ void ResultPagesTest::eachPageShowsTheCalculation() {
     for (PictureBox* diagram : {page3->quer, page3->biege, page3->biege2})
         QVERIFY(countPixels(diagram, QBColor(12)) > 300);
     QVERIFY(page3->biege2->image() != page3->biege->image());
-    snapshot(page3, "result_page3");
+    SaveSnapshot(page3, "zazidid_result_page3");
 }
 
 void ResultPagesTest::diagramsLineUpUnderTheSketch() {
@@ -197,7 +197,7 @@ void ResultPagesTest::withoutStiffnessNoDeflection() {
     for (QLabel* label : page1->we)
         QCOMPARE(label->text(), "         -");
     QCOMPARE(page1->erg[6]->text(), "-3");
-    snapshot(page1, "result_page1_without_stiffness");
+    SaveSnapshot(page1, "zazidid_result_page1_without_stiffness");
 
     clickPicture(page1->Picture3);
     QCOMPARE(p.fake.messages.size(), 1);
@@ -213,7 +213,7 @@ void ResultPagesTest::withoutStiffnessNoDeflection() {
     QCOMPARE(page3->fq[2]->text(), "-4000");
     QVERIFY(!page3->Label1->isHidden());
     QCOMPARE(countPixels(page3->biege2, QBColor(12)), 0);
-    snapshot(page3, "result_page3_without_stiffness");
+    SaveSnapshot(page3, "zazidid_result_page3_without_stiffness");
 }
 
 void ResultPagesTest::pageTwoPrintsItsOwnWindow() {
@@ -223,7 +223,8 @@ void ResultPagesTest::pageTwoPrintsItsOwnWindow() {
     clickPicture(p.module.results().form10()->Picture1);
     Form13* page2 = p.module.results().form13();
     QTemporaryDir out;
-    const QString pdf = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR", out.path()) + "/result_page2.pdf";
+    const QString kept = SnapshotFolder();
+    const QString pdf = (kept.isEmpty() ? out.path() + "/" : kept) + "zazidid_result_page2.pdf";
     QFile::remove(pdf);
     qputenv("KOVALT_PRINT_TO", pdf.toLocal8Bit());
     p.fake.answerNext(kAnswerYes);

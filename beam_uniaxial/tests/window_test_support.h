@@ -9,11 +9,10 @@
 #include "beam_uniaxial/ui/modul1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QImage>
 #include <QTest>
 #include <memory>
 
@@ -41,18 +40,6 @@ inline void typeInto(QLineEdit* field, const QString& text) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     if (!text.isEmpty()) QTest::keyClicks(field, text);
-}
-
-/// Saves a picture of widget as name.png into the folder named by KOVALT_SNAPSHOT_DIR, if set.
-inline void snapshot(QWidget* widget, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    const QImage picture = widget->grab().toImage();
-    picture.save(dir + "/" + name + ".png");
-    // A doubled copy shows the pixels of small drawings.
-    picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(dir + "/" + name + "@2x.png");
 }
 
 /// The texts of the recorded messages, for comparisons.

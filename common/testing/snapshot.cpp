@@ -14,13 +14,13 @@ QString SnapshotFolder() {
     return dir.endsWith('/') ? dir : dir + '/';
 }
 
-void SaveSnapshot(const QImage& image, const QString& name) {
+bool SaveSnapshot(const QImage& image, const QString& name) {
     const QString dir = SnapshotFolder();
-    if (!dir.isEmpty()) image.save(dir + name + ".png");
+    return dir.isEmpty() || image.save(dir + name + ".png");
 }
 
-void SaveSnapshot(QWidget* widget, const QString& name) {
-    if (!SnapshotFolder().isEmpty()) SaveSnapshot(widget->grab().toImage(), name);
+bool SaveSnapshot(QWidget* widget, const QString& name) {
+    return SnapshotFolder().isEmpty() || SaveSnapshot(widget->grab().toImage(), name);
 }
 
 } // namespace kovalt

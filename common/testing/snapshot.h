@@ -12,7 +12,8 @@ namespace kovalt {
 QString SnapshotFolder();
 
 /// Saves the widget as it shows now as <name>.png into that folder; nothing when it is not set.
-void SaveSnapshot(QWidget* widget, const QString& name);
-void SaveSnapshot(const QImage& image, const QString& name);
+/// False only when a picture was asked for and could not be written.
+bool SaveSnapshot(QWidget* widget, const QString& name);
+bool SaveSnapshot(const QImage& image, const QString& name);
 
 } // namespace kovalt

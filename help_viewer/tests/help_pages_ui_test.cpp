@@ -1,5 +1,5 @@
 // The help pages: every designed text present exactly, the value places of the mock-ups, the
-// Indizes text broken into its lines, and the inert mock-ups. With KOVALT_RENDER_TO naming a
+// Indizes text broken into its lines, and the inert mock-ups. With KOVALT_SNAPSHOT_DIR naming a
 // folder, every page and the frame are saved there as PNG to be looked at.
 #include "help_viewer/ui/help_navigation.h"
 #include "help_viewer/ui/help_page.h"
@@ -7,6 +7,7 @@
 #include "help_viewer/ui/mdi_form1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -356,22 +357,21 @@ void HelpPagesTest::everyPagePictureIsDrawn() {
 }
 
 void HelpPagesTest::renderEveryPageAndTheFrame() {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (folder.isEmpty()) QSKIP("KOVALT_RENDER_TO names no folder");
+    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR names no folder");
     for (int number : kPages) {
         std::unique_ptr<HelpPage> page(CreateHelpPage(static_cast<std::int16_t>(number), navigation_));
-        QVERIFY(page->grab().save(QString("%1/page%2.png").arg(folder).arg(number)));
+        QVERIFY(SaveSnapshot(page.get(), QString("manovi_page%1").arg(number)));
     }
     FakeServices fake;
     MDIForm1 frame;
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(frame.grab().save(folder + "/frame.png"));
+    QVERIFY(SaveSnapshot(&frame, "manovi_frame"));
     frame.Picture4_Click(); // page 6, scrolled to its end
     QTest::qWait(20);
     frame.area()->verticalScrollBar()->setValue(frame.area()->verticalScrollBar()->maximum());
     QTest::qWait(20);
-    QVERIFY(frame.grab().save(folder + "/frame_page6_end.png"));
+    QVERIFY(SaveSnapshot(&frame, "manovi_frame_page6_end"));
 }
 
 QTEST_MAIN(HelpPagesTest)

@@ -1,12 +1,12 @@
 // The drawn pictures of the launcher: tiles, case pictures, case drawings and button faces. Each
-// must show something (not one flat colour) and differ from its siblings. With KOVALT_RENDER_TO
+// must show something (not one flat colour) and differ from its siblings. With KOVALT_SNAPSHOT_DIR
 // set to a folder, every picture is also saved there as PNG to be looked at.
+#include "common/testing/snapshot.h"
 #include "common/ui/calculator/picture_buttons.h"
 #include "launcher/ui/launcher_tiles.h"
 #include "launcher/ui/torsion_case_pictures.h"
 #include "launcher/ui/torsion_drawings.h"
 
-#include <QDir>
 #include <QtTest>
 #include <set>
 
@@ -21,13 +21,6 @@ int colourCount(const QImage& image) {
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     return static_cast<int>(colours.size());
-}
-
-void keep(const QImage& image, const QString& name) {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    image.save(folder + "/" + name + ".png");
 }
 
 } // namespace
@@ -49,7 +42,7 @@ void LauncherPicturesTest::tilesShowTheirSketches() {
         QVERIFY2(colourCount(tile) > 8, qPrintable(LauncherTileText(n)));
         QVERIFY(!tiles.contains(tile));
         tiles << tile;
-        keep(tile, QString("tile%1").arg(n));
+        SaveSnapshot(tile, QString("launcher_tile%1").arg(n));
     }
 }
 
@@ -60,7 +53,7 @@ void LauncherPicturesTest::caseDrawingsDiffer() {
         QVERIFY(colourCount(drawing) > 8);
         for (int other = 1; other < c; ++other)
             QVERIFY(drawing != TorsionDrawing(other));
-        keep(drawing, QString("b%1").arg(c));
+        SaveSnapshot(drawing, QString("launcher_b%1").arg(c));
     }
     QCOMPARE(&TorsionDrawing(1), &TorsionDrawing(0)); // drawn once and kept
 }
@@ -69,14 +62,14 @@ void LauncherPicturesTest::casePicturesAndButtons() {
     for (int c = 1; c <= 5; ++c) {
         const QImage picture = TorsionCasePicture(c, QSize(87, 60));
         QVERIFY(colourCount(picture) > 4);
-        keep(picture, QString("case%1").arg(c));
+        SaveSnapshot(picture, QString("launcher_case%1").arg(c));
     }
     int n = 0;
     for (auto symbol : {ButtonSymbol::Calculate, ButtonSymbol::New, ButtonSymbol::Print, ButtonSymbol::Save,
                         ButtonSymbol::Info, ButtonSymbol::Leave, ButtonSymbol::Table}) {
         const QImage face = DrawButtonFace(QSize(100, 34), "Seite speichern", symbol);
         QVERIFY(colourCount(face) > 4);
-        keep(face, QString("button%1").arg(++n));
+        SaveSnapshot(face, QString("launcher_button%1").arg(++n));
     }
 }
 

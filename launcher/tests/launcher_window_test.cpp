@@ -2,6 +2,7 @@
 // the ways out, and the torsion window opened from it and closed again.
 #include "common/core/app_folder.h"
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 #include "launcher/ui/form1.h"
@@ -218,10 +219,9 @@ void LauncherWindowTest::torsionTileHidesLauncherUntilTheWindowCloses() {
 }
 
 void LauncherWindowTest::screenshot() {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
     const QImage shot = launcher_->grab().toImage();
     QCOMPARE(shot.pixelColor(Tw(60), shot.height() - 5), QColor(0, 0, 192)); // the dark blue window
-    if (!folder.isEmpty()) QVERIFY(QDir().mkpath(folder) && shot.save(folder + "/launcher.png"));
+    QVERIFY(SaveSnapshot(shot, "launcher"));
 }
 
 QTEST_MAIN(LauncherWindowTest)

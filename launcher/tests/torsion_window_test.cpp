@@ -3,6 +3,7 @@
 // report page, and the way back to the launcher.
 #include "common/core/files.h"
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/calculator/value_rows.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -377,10 +378,9 @@ void TorsionWindowTest::reopeningStartsWithCaseOne() {
     QVERIFY(again.feld(0)->text().isEmpty());
 }
 
-// The window in each case with values, and the shear-modulus list: saved when KOVALT_RENDER_TO names
-// a folder. The result rows are green.
+// The window in each case with values, and the shear-modulus list: saved when KOVALT_SNAPSHOT_DIR
+// names a folder. The result rows are green.
 void TorsionWindowTest::screenshots() {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
     const QStringList inputs[] = {{"10", "1000"},
                                   {"", "1000", "80000", "10", "100"},
                                   {"100", "50", "1000"},
@@ -392,7 +392,7 @@ void TorsionWindowTest::screenshots() {
             type(i, inputs[c - 1][i]);
         QTest::mouseClick(w_->p1, Qt::LeftButton);
         if (c >= 3) QCOMPARE(w_->bez(6)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        if (!folder.isEmpty()) w_->grab().save(folder + QString("/torsion_case%1.png").arg(c));
+        SaveSnapshot(w_.data(), QString("torsion_case%1").arg(c));
     }
     QTest::mouseClick(w_->p8, Qt::LeftButton); // case 5: the button is hidden, a click does nothing
     QVERIFY(!w_->shearModulusList() || !w_->p8->isVisible());
@@ -400,7 +400,7 @@ void TorsionWindowTest::screenshots() {
     QTest::mouseClick(w_->p8, Qt::LeftButton);
     QVERIFY(w_->shearModulusList());
     QTRY_COMPARE(w_->shearModulusList()->Liste1->count(), 27);
-    if (!folder.isEmpty()) w_->shearModulusList()->grab().save(folder + "/shear_modulus_list.png");
+    SaveSnapshot(w_->shearModulusList(), "torsion_shear_modulus_list");
 }
 
 QTEST_MAIN(TorsionWindowTest)

@@ -3,13 +3,12 @@
 #include "profile_window_fixture.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/report_readback.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 #include <memory>
 
@@ -24,21 +23,6 @@ QStringList jobLines(const QString& path) {
     QStringList lines = QString::fromUtf8(job.readAll()).split("\r\n");
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
-}
-
-QString textOf(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
-}
-
-void keep(const QString& path, const QString& name) {
-    const QString dir = qEnvironmentVariable("KOVALT_SNAPSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QFile::remove(dir + "/" + name);
-    QFile::copy(path, dir + "/" + name);
 }
 
 const QStringList kISectionPage = {"100",      " 2098.2667", " 166.9907", " 209.8267", " 33.3981", " 10.3515",
@@ -82,16 +66,7 @@ void ProfileReportTest::enterISection() {
 }
 
 bool ProfileReportTest::runPravel(const QString& pdf) {
-    p_->folder->copyFromBuild({"pravel", "pds10.rf"});
-    QFile::setPermissions(p_->folder->file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcess pravel;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!pdf.isEmpty()) env.insert("KOVALT_PRINT_TO", pdf);
-    pravel.setProcessEnvironment(env);
-    pravel.setWorkingDirectory(p_->folder->path());
-    pravel.start(p_->folder->file("pravel"), {});
-    return pravel.waitForFinished(30000) && pravel.exitStatus() == QProcess::NormalExit &&
-           pravel.exitCode() == 0;
+    return RunPravelIn(*p_->folder, {"pds10.rf"}, pdf);
 }
 
 void ProfileReportTest::printWritesThePageJob() {
@@ -142,8 +117,8 @@ void ProfileReportTest::pravelPrintsAndSavesThePage() {
     QTest::mouseClick(p_->window->Picture20, Qt::LeftButton);
     const QString pdf = p_->folder->file("pds10.pdf");
     QVERIFY(runPravel(pdf));
-    keep(pdf, "profile_page10.pdf");
-    const QString printed = textOf("pdftotext", {pdf, "-"});
+    KeepForLook(pdf, "sektrum_profile_page10.pdf");
+    const QString printed = ToolOutput("pdftotext", {pdf, "-"});
     for (const QString& value : kISectionPage)
         QVERIFY2(printed.contains(value.trimmed()), qPrintable(value));
     QVERIFY(printed.contains("Ausgaben:"));
@@ -152,8 +127,8 @@ void ProfileReportTest::pravelPrintsAndSavesThePage() {
     QTest::mouseClick(p_->window->Picture21, Qt::LeftButton);
     const QString rtf = p_->folder->file("Profil.RTF");
     QVERIFY(runPravel());
-    keep(rtf, "profile_page10.RTF");
-    const QString saved = textOf("unrtf", {"--text", rtf});
+    KeepForLook(rtf, "sektrum_profile_page10.RTF");
+    const QString saved = ToolOutput("unrtf", {"--text", rtf});
     for (const QString& value : kISectionPage)
         QVERIFY2(saved.contains(value.trimmed()), qPrintable(value));
 }

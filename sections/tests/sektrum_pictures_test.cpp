@@ -25,10 +25,6 @@ int colourCount(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-void keep(const QImage& image, const QString& name) {
-    kovalt::SaveSnapshot(image, name);
-}
-
 // All pictures of a family on one sheet, five to a line, to be looked at together.
 void keepSheet(const QList<QImage>& images, const QString& name) {
     if (images.isEmpty() || kovalt::SnapshotFolder().isEmpty()) return;
@@ -39,7 +35,7 @@ void keepSheet(const QList<QImage>& images, const QString& name) {
     for (int i = 0; i < images.size(); ++i)
         p.drawImage((i % 5) * one.width() + 2, (i / 5) * one.height() + 2, images[i]);
     p.end();
-    keep(sheet, name);
+    kovalt::SaveSnapshot(sheet, name);
 }
 
 } // namespace
@@ -60,15 +56,15 @@ void SektrumPicturesTest::drawingsAndIconsDiffer() {
         QVERIFY2(colourCount(drawing) > 8, qPrintable(QString::number(p)));
         QVERIFY(!drawings.contains(drawing));
         drawings << drawing;
-        keep(drawing, QString("P%1").arg(p));
+        kovalt::SaveSnapshot(drawing, QString("sektrum_P%1").arg(p));
         const QImage icon = ProfileIcon(p, QSize(68, 52));
         QVERIFY(colourCount(icon) > 4);
         QVERIFY(!icons.contains(icon));
         icons << icon;
-        keep(icon, QString("Pic%1").arg(p));
+        kovalt::SaveSnapshot(icon, QString("sektrum_Pic%1").arg(p));
     }
-    keepSheet(drawings, "profile_drawings");
-    keepSheet(icons, "profile_icons");
+    keepSheet(drawings, "sektrum_profile_drawings");
+    keepSheet(icons, "sektrum_profile_icons");
 }
 
 // The axes go through the centroid that the rows report (U: e1 from the web, T: e1 from the flange,
@@ -93,10 +89,10 @@ void SektrumPicturesTest::centroidOfTheUnsymmetricProfiles() {
 void SektrumPicturesTest::infoPictures() {
     const QImage heading = InfoHeadingPicture(QSize(400, 40));
     QVERIFY(colourCount(heading) > 4);
-    keep(heading, "form3_heading");
+    kovalt::SaveSnapshot(heading, "sektrum_form3_heading");
     const QImage cases = LoadCasesPicture(QSize(420, 130));
     QVERIFY(colourCount(cases) > 8);
-    keep(cases, "form3_cases");
+    kovalt::SaveSnapshot(cases, "sektrum_form3_cases");
 }
 
 QTEST_MAIN(SektrumPicturesTest)

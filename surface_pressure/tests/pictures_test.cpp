@@ -1,6 +1,7 @@
 // The pictures of the pressure window: eight distinct sketches and case pictures, and the window
-// in every case with both thread lists, rendered into KOVALT_RENDER_TO when it is set.
+// in every case with both thread lists, saved as PNG into KOVALT_SNAPSHOT_DIR when it is set.
 #include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/pick_list.h"
 #include "common/ui/picture_box.h"
@@ -25,11 +26,6 @@ int Inked(const QImage& image) {
     return inked;
 }
 
-void Keep(const QImage& image, const QString& name) {
-    const QString folder = qEnvironmentVariable("KOVALT_RENDER_TO");
-    if (!folder.isEmpty()) image.save(folder + "/" + name);
-}
-
 } // namespace
 
 class PicturesTest : public QObject {
@@ -51,8 +47,8 @@ void PicturesTest::eachCaseHasItsOwnSketchAndPicture() {
         QVERIFY(Inked(picture) > 200);
         pictures.insert(
             qHash(QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes())));
-        Keep(sketch, QString("dorna_sketch%1.png").arg(c));
-        Keep(picture, QString("dorna_case%1.png").arg(c));
+        SaveSnapshot(sketch, QString("dorna_sketch%1").arg(c));
+        SaveSnapshot(picture, QString("dorna_case%1").arg(c));
     }
     QCOMPARE(sketches.size(), size_t(8));
     QCOMPARE(pictures.size(), size_t(8));
@@ -80,7 +76,7 @@ void PicturesTest::windowAndListsRendered() {
             QTest::keyClicks(w.feld(i), inputs[c - 1][i]);
         QTest::mouseClick(w.p1, Qt::LeftButton);
         QVERIFY(!w.feld(kPressureRow)->text().isEmpty());
-        Keep(w.grab().toImage(), QString("dorna_window_case%1.png").arg(c));
+        SaveSnapshot(&w, QString("dorna_window_case%1").arg(c));
     }
     QVERIFY(fake.messages.isEmpty());
     for (PictureBox* button : {w.p8, w.p9}) {
@@ -88,7 +84,7 @@ void PicturesTest::windowAndListsRendered() {
         PickList* list = button == w.p8 ? w.isoThreadList() : w.trapezoidThreadList();
         QVERIFY(list);
         QVERIFY(QTest::qWaitForWindowActive(list));
-        Keep(list->grab().toImage(), button == w.p8 ? "dorna_form7.png" : "dorna_form8.png");
+        SaveSnapshot(list, button == w.p8 ? "dorna_form7" : "dorna_form8");
         list->close();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kovalt::rundal {
 namespace {
@@ -21,7 +22,16 @@ bool readNumber(const std::string& text, double& value) {
     if (first != last && *first == '+') ++first;
     if (first == last) return false;
     const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last && std::isfinite(value);
+    if (end != last) return false;
+    if (error == std::errc::result_out_of_range) {
+        // The written form of the largest doubles ("1.79769313486232E+308") lies just past the
+        // range; it stands for the largest double, as the suite's reader takes it.
+        const double saturated = Val(compact);
+        if (std::fabs(saturated) != std::numeric_limits<double>::max()) return false;
+        value = saturated;
+        return true;
+    }
+    return error == std::errc() && std::isfinite(value);
 }
 
 } // namespace

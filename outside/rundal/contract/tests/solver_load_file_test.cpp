@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace kovalt::rundal {
@@ -52,6 +53,20 @@ TEST(SolverLoadFileTest, WrittenFileHasCrLfLinesAndReadsBackWhole) {
     EXPECT_FALSE(read->supports[2].used);
 }
 
+TEST(SolverLoadFileTest, LargestDoublesReadBackFromTheirWrittenForm) {
+    // Written with 15 digits, the largest doubles lie just past the range of a double.
+    auto file = twoSupportsAndTwoLoads(0);
+    file->length = std::numeric_limits<double>::max();
+    file->loads[0].force = -std::numeric_limits<double>::max();
+    const auto lines = SolverLoadLines(*file);
+    ASSERT_EQ(lines[2], " 1.79769313486232E+308");
+    auto read = std::make_unique<SolverLoadFile>();
+    ASSERT_TRUE(ParseSolverLoadFile(lines, *read));
+    EXPECT_EQ(read->length, std::numeric_limits<double>::max());
+    EXPECT_EQ(read->loads[0].force, -std::numeric_limits<double>::max());
+    EXPECT_EQ(SolverLoadLines(*read), lines);
+}
+
 TEST(SolverLoadFileTest, WritingIntoAFolderThatIsMissingFails) {
     TempFolder folder;
     EXPECT_FALSE(WriteSolverLoadFile(folder.file("fehlt/r.tmp"), *twoSupportsAndTwoLoads(0)));
@@ -86,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, SolverLoadFileRefusal,
                                            Spoiled{"EmptyFile", 0, nullptr},
                                            Spoiled{"LastLineMissing", 3025, nullptr},
                                            Spoiled{"Text", 2, "abc"}, Spoiled{"NotANumber", 4, "nan"},
-                                           Spoiled{"BeyondADouble", 5, " 1E+400"}),
+                                           Spoiled{"BeyondADouble", 5, " 1E+400"},
+                                           Spoiled{"JustBeyondTheLargest", 5, " 1.7976931348624E+308"},
+                                           Spoiled{"TrailingText", 5, " 1E+400x"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
