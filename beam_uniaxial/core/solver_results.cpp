@@ -4,7 +4,11 @@
 #include "common/core/binary.h"
 #include "common/core/files.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace kovalt::zazidid {
@@ -15,6 +19,23 @@ size_t wordCount(size_t bytes) {
     size_t words = bytes / 2;
     if (bytes % 2 == 1 && words % 2 == 1) ++words;
     return words;
+}
+
+// A line the solver writes: empty, or one number as Str writes it (a blank before it unless
+// negative). Anything else (a damaged file, "inf", "nan") would be shown as a result.
+bool isResultLine(std::string_view line) {
+    while (!line.empty() && line.front() == ' ')
+        line.remove_prefix(1);
+    if (line.empty()) return true;
+    const std::string_view unsigned_ = line.front() == '-' ? line.substr(1) : line;
+    if (unsigned_.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(unsigned_.front())) || unsigned_.front() == '.'))
+        return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    // A number beyond the range of a double is still a number: Val saturates it when it is read.
+    return end == line.data() + line.size() &&
+           (error == std::errc{} || error == std::errc::result_out_of_range);
 }
 
 bool shifted(int16_t& word, int by) {
@@ -54,6 +75,7 @@ bool ReadSolverResults(const std::string& folder, SolverResults& results) {
     const std::string lineFile = ResolveInFolder(folder, zelkon::kResultFile);
     std::vector<std::string> lines;
     if (!ReadTextLines(lineFile, lines) || lines.size() < results.ResultLines.size()) return false;
+    if (!std::all_of(lines.begin(), lines.begin() + results.ResultLines.size(), isResultLine)) return false;
     std::copy_n(lines.begin(), results.ResultLines.size(), results.ResultLines.begin());
     if (!DeleteFile(lineFile)) return false;
 

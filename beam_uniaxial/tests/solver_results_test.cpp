@@ -80,6 +80,28 @@ TEST_F(SolverResultsTest, ShortResultLinesLeaveTheResultFiles) {
         EXPECT_TRUE(exists(name)) << name;
 }
 
+TEST_F(SolverResultsTest, ResultLinesHoldNumbersOrNothing) {
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {{"", true},         {" 0", true},           {"-.25", true},
+                 {" 1.5E+15", true}, {" 1E-05", true},       {" 1.79769313486232E+308", true},
+                 {"inf", false},     {" nan", false},        {"-inf", false},
+                 {" 1.5x", false},   {"\x01\xd5inf", false}, {" 2 3", false},
+                 {"-", false},       {" .", false}};
+    for (const auto& c : cases) {
+        writeAll();
+        std::vector<std::string> lines(116, " 1.5");
+        lines[57] = c.line;
+        ASSERT_TRUE(WriteTextLinesAtomic(folder.file("SERG.TMP"), lines));
+        EXPECT_EQ(read(), c.taken) << c.line;
+        EXPECT_EQ(exists("SERG.TMP"), !c.taken) << "a refused file is left for a look: " << c.line;
+        if (c.taken) {
+            EXPECT_EQ(results.ResultLines[57], c.line);
+        }
+    }
+}
+
 TEST_F(SolverResultsTest, MissingBeamFileOrResultLinesFail) {
     writeAll();
     DeleteFile(folder.file("WORKSTA.CAL"));
