@@ -1,10 +1,12 @@
 // Fuzz target of the beam data file as "Laden" takes it: decode, field texts, sketch, the checks of
 // "Berechnen", and the file saved again. A refused file changes nothing; the sketch of a loaded one
-// stays finite; the saved file reads back to the same fields.
+// stays finite; the saved file reads back to the same fields (a support shown as "-1", the file's
+// mark of an empty support, reads back empty).
 #include "beam_uniaxial/core/beam_check.h"
 #include "beam_uniaxial/core/beam_data_fields.h"
 #include "beam_uniaxial/core/beam_sketch.h"
 #include "beam_uniaxial/core/calculation_checks.h"
+#include "common/core/number_form.h"
 #include "common/testing/fuzz_require.h"
 
 #include <cmath>
@@ -31,7 +33,11 @@ void checkSavedAgain(const zazidid::LoadedBeamInput& loaded) {
     zelkon::BeamDataRecord record;
     Require(zelkon::DecodeBeamData(saved, record) == zelkon::BeamDataStatus::Ok);
     const zazidid::LoadedBeamInput again = zazidid::TakeBeamDataRecord(record);
-    Require(again.texts.fi == loaded.texts.fi && again.texts.supports == loaded.texts.supports);
+    // The file marks an empty support with -1: a support shown as "-1" is saved as none.
+    auto supports = loaded.texts.supports;
+    for (std::string& text : supports)
+        if (!text.empty() && Val(text) == zelkon::kEmptySupport) text.clear();
+    Require(again.texts.fi == loaded.texts.fi && again.texts.supports == supports);
     Require(again.texts.lineLoads == loaded.texts.lineLoads &&
             again.texts.pointLoads == loaded.texts.pointLoads);
 }
