@@ -23,5 +23,7 @@ mkdir -p "$build/corpus/$target" "$build/findings"
 bin=$(find "$build" -name "${target}_fuzz" -type f -perm -u+x | head -n 1)
 cd "$build"
 export QT_QPA_PLATFORM=offscreen KOVALT_FORBID_DIALOGS=1
+# The readers' files are written with fsync: in memory the targets run twenty times faster.
+[ -d /dev/shm ] && export TMPDIR="${TMPDIR:-/dev/shm}"
 "$bin" -max_total_time="$seconds" -artifact_prefix="$build/findings/${target}-" -print_final_stats=1 \
   "$build/corpus/$target"
