@@ -3,6 +3,7 @@
 
 #include "sketch_picture.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/calculator/picture_buttons.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
@@ -31,14 +32,6 @@ QFont narrowFont() {
     QFont narrow = DefaultFont();
     narrow.setStretch(88);
     return narrow;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, const QRect& place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(place);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
 }
 
 NumericEdit* field(QWidget* parent, const QString& name, const QRect& place) {
@@ -75,26 +68,29 @@ void Form14::buildControls() {
 }
 
 void Form14::buildCommands() {
-    Befehl8 = button(this, "Neu", "Eingabefelder löschen", TwRect(7140, 30, 795, 285));
-    Command1 = button(this, "Drucken", "Seite ausdrucken", TwRect(7980, 30, 765, 285));
-    Befehl10 = button(this, "Laden ", "Bestehende Eingabewerte laden", TwRect(8790, 30, 795, 285));
-    Befehl9 = button(this, "Speichern ", "Eingabewerte speichern", TwRect(9630, 30, 915, 285));
+    Befehl8 = beam::MakeCommandButton(this, "Neu", "Eingabefelder löschen", TwRect(7140, 30, 795, 285));
+    Command1 = beam::MakeCommandButton(this, "Drucken", "Seite ausdrucken", TwRect(7980, 30, 765, 285));
+    Befehl10 =
+        beam::MakeCommandButton(this, "Laden ", "Bestehende Eingabewerte laden", TwRect(8790, 30, 795, 285));
+    Befehl9 =
+        beam::MakeCommandButton(this, "Speichern ", "Eingabewerte speichern", TwRect(9630, 30, 915, 285));
     Picture7 = MakePictureButton(this, "Seite speichern", ButtonSymbol::Save, 7140, 330, 1125, 360);
-    Command3 =
-        button(this, "Träger zeichnen", "Träger nach Eingabewert zeichnen", TwRect(8250, 360, 1395, 285));
-    Command4 = button(this, "F zerlegen", "Einzelkraft in waagerechte und horizontale Komponente zerlegen",
-                      TwRect(9690, 360, 885, 285));
-    Befehl14 = button(this, "Info ", "Info anzeigen", TwRect(7140, 690, 765, 285));
-    Befehl11 = button(this, "Berechnen", "Reaktionskräfte, Momente und Biegungen ermitteln",
-                      TwRect(7950, 690, 1425, 285));
-    Befehl12 = button(this, "Beenden", "Zurück zum Hauptmenü", TwRect(9420, 690, 1155, 285));
+    Command3 = beam::MakeCommandButton(this, "Träger zeichnen", "Träger nach Eingabewert zeichnen",
+                                       TwRect(8250, 360, 1395, 285));
+    Command4 = beam::MakeCommandButton(this, "F zerlegen",
+                                       "Einzelkraft in waagerechte und horizontale Komponente zerlegen",
+                                       TwRect(9690, 360, 885, 285));
+    Befehl14 = beam::MakeCommandButton(this, "Info ", "Info anzeigen", TwRect(7140, 690, 765, 285));
+    Befehl11 = beam::MakeCommandButton(this, "Berechnen", "Reaktionskräfte, Momente und Biegungen ermitteln",
+                                       TwRect(7950, 690, 1425, 285));
+    Befehl12 = beam::MakeCommandButton(this, "Beenden", "Zurück zum Hauptmenü", TwRect(9420, 690, 1155, 285));
 }
 
 void Form14::buildBeamFields() {
     label(this, "Trägerlänge   L [mm]:", TwRect(90, 510, 1740, 285))->setFont(narrowFont());
     eingabe[kFieldLength] = field(this, "Trägerlänge L", TwRect(1830, 480, 1440, 315));
     // The E field's caption is the button that opens the list of elastic moduli.
-    Command2 = button(this, "E-Modul [N/mm^2]:", "", TwRect(3330, 480, 1575, 315));
+    Command2 = beam::MakeCommandButton(this, "E-Modul [N/mm^2]:", "", TwRect(3330, 480, 1575, 315));
     Command2->setFont(narrowFont());
     eingabe[kFieldModulus] = field(this, "E-Modul", TwRect(4950, 480, 1500, 315));
 }

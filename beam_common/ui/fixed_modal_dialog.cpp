@@ -1,6 +1,7 @@
 // Fixed modal dialog.
 #include "fixed_modal_dialog.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/activation.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
@@ -43,12 +44,7 @@ QLabel* FixedModalDialog::addLabel(const QString& text, double left, double top,
 
 QPushButton* FixedModalDialog::addButton(const QString& caption, const QString& tip, double left, double top,
                                          double width, double height) {
-    auto* button = new QPushButton(caption, this);
-    button->setToolTip(tip);
-    button->setGeometry(TwRect(left, top, width, height));
-    // Enter moves between the fields; it must not press a button as well.
-    button->setAutoDefault(false);
-    return button;
+    return MakeCommandButton(this, caption, tip, TwRect(left, top, width, height));
 }
 
 void FixedModalDialog::EnterMovesToOtherField(const std::array<NumericEdit*, 2>& fields, int index, int key) {

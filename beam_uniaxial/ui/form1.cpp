@@ -8,6 +8,7 @@
 
 #include "beam_uniaxial/core/load_tables.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -47,14 +48,10 @@ void Form1::buildControls() {
             }
         }
     }
-    zerleg = new QPushButton("Kraft zerlegen", this);
-    zerleg->setToolTip("Einzelkraft in horizontale und vertikale Komponente zerlegen");
-    zerleg->setGeometry(TwRect(6600, 180, 1620, 420));
-    okb = new QPushButton("Ok", this);
-    okb->setToolTip("Werte übernehmen");
-    okb->setGeometry(TwRect(6600, 720, 1620, 420));
-    for (QPushButton* b : {zerleg, okb})
-        b->setAutoDefault(false);
+    zerleg = beam::MakeCommandButton(this, "Kraft zerlegen",
+                                     "Einzelkraft in horizontale und vertikale Komponente zerlegen",
+                                     TwRect(6600, 180, 1620, 420));
+    okb = beam::MakeCommandButton(this, "Ok", "Werte übernehmen", TwRect(6600, 720, 1620, 420));
 }
 
 void Form1::connectHandlers() {

@@ -7,6 +7,7 @@
 
 #include "beam_uniaxial/core/load_tables.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -44,10 +45,7 @@ void Form2::buildControls() {
             field->setAccessibleName(QString("%1 Nr. %2").arg(names[j]).arg(r));
         }
     }
-    okb = new QPushButton("Ok", this);
-    okb->setToolTip("Werte übernehmen");
-    okb->setGeometry(TwRect(7200, 240, 1680, 480));
-    okb->setAutoDefault(false);
+    okb = beam::MakeCommandButton(this, "Ok", "Werte übernehmen", TwRect(7200, 240, 1680, 480));
 }
 
 void Form2::connectHandlers() {

@@ -3,6 +3,7 @@
 
 #include "beam_sketch_picture.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/calculator/picture_buttons.h"
 #include "common/ui/calculator/value_rows.h"
 #include "common/ui/look.h"
@@ -21,14 +22,6 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
     auto* l = new QLabel(text, parent);
     l->setGeometry(place);
     return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, const QRect& place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(place);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QLineEdit* overviewBox(QWidget* parent, const QString& name, const QRect& place) {
@@ -87,19 +80,22 @@ void Form4::buildBeamFields() {
     }
     // The E field's caption is the button that opens the list of elastic moduli.
     beamRows.caption(5)->hide();
-    Befehl6 = button(Frame1, "E-Modul E:", "E-Modul aus Tabelle laden", TwRect(90, 1725, 1230, 285));
+    Befehl6 = beam::MakeCommandButton(Frame1, "E-Modul E:", "E-Modul aus Tabelle laden",
+                                      TwRect(90, 1725, 1230, 285));
 }
 
 void Form4::buildCommands() {
-    Befehl8 = button(this, "Neu", "Eingabefelder löschen", TwRect(3990, 60, 645, 300));
-    Command1 = button(this, "Drucken", "Seite ausdrucken", TwRect(4680, 60, 735, 300));
-    Befehl10 = button(this, "Laden ", "Bestehende Eingabewerte laden", TwRect(5460, 60, 735, 300));
-    Befehl9 = button(this, "Speichern ", "Eingabewerte speichern", TwRect(6240, 60, 900, 300));
+    Befehl8 = beam::MakeCommandButton(this, "Neu", "Eingabefelder löschen", TwRect(3990, 60, 645, 300));
+    Command1 = beam::MakeCommandButton(this, "Drucken", "Seite ausdrucken", TwRect(4680, 60, 735, 300));
+    Befehl10 =
+        beam::MakeCommandButton(this, "Laden ", "Bestehende Eingabewerte laden", TwRect(5460, 60, 735, 300));
+    Befehl9 =
+        beam::MakeCommandButton(this, "Speichern ", "Eingabewerte speichern", TwRect(6240, 60, 900, 300));
     Picture7 = MakePictureButton(this, "Seite speichern", ButtonSymbol::Save, 7200, 30, 1125, 360);
-    Befehl11 = button(this, "Berechnen", "Reaktionskräfte, Momente und Biegungen ermitteln",
-                      TwRect(8430, 60, 990, 300));
-    Befehl14 = button(this, "Info ", "Info anzeigen", TwRect(9480, 60, 735, 300));
-    Befehl12 = button(this, "Beenden", "Zurück zum Hauptmenü", TwRect(10260, 60, 900, 300));
+    Befehl11 = beam::MakeCommandButton(this, "Berechnen", "Reaktionskräfte, Momente und Biegungen ermitteln",
+                                       TwRect(8430, 60, 990, 300));
+    Befehl14 = beam::MakeCommandButton(this, "Info ", "Info anzeigen", TwRect(9480, 60, 735, 300));
+    Befehl12 = beam::MakeCommandButton(this, "Beenden", "Zurück zum Hauptmenü", TwRect(10260, 60, 900, 300));
 }
 
 void Form4::buildDefinitionButtons() {

@@ -8,6 +8,7 @@
 
 #include "beam_uniaxial/core/support_table.h"
 
+#include "beam_common/ui/command_button.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -39,12 +40,8 @@ void Form5::buildControls() {
     }
     (new QLabel("dA, dB..: Abstand des Auflagers A, B... zur rechten Trägerseite.", this))
         ->setGeometry(TwRect(120, 3420, 5175, 255));
-    auto makeButton = [this](const QString& caption, const QString& tip, const QRect& place) {
-        auto* b = new QPushButton(caption, this);
-        b->setToolTip(tip);
-        b->setGeometry(place);
-        b->setAutoDefault(false);
-        return b;
+    const auto makeButton = [this](const QString& caption, const QString& tip, const QRect& place) {
+        return beam::MakeCommandButton(this, caption, tip, place);
     };
     Befehl2 =
         makeButton("Auflager links", "Für linke Trägerseite Stütze eintragen", TwRect(120, 3720, 1620, 375));
