@@ -16,8 +16,10 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 source "$root/scripts/setup.sh"
 kovalt_install_missing
+kovalt_german_locale
+# Formatting is checked once, before the first build (the sanitizer pass checks the same files).
+[ "${1:-}" = "--sanitize" ] || "$root/scripts/check_format.sh"
 kovalt_build
-"$root/scripts/check_format.sh"
 cd "$KOVALT_BUILD"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
