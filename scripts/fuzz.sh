@@ -10,14 +10,14 @@ target="${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}"
 seconds="${2:-60}"
 source "$root/scripts/setup.sh"
 kovalt_install_missing
-kovalt_packages=(clang libclang-rt-14-dev)
-kovalt_install_missing
+kovalt_install_missing clang libclang-rt-14-dev
 build="$root/build-fuzz"
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVALT_FUZZ=ON
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${target}_fuzz"
-corpus_src=$(grep -o "${target}=[^;]*" "$build/fuzz_corpora.txt" | head -n 1 | cut -d= -f2)
+# fuzz_corpora.txt: "name=folder;name=folder;..."; the target's own entry, matched whole.
+corpus_src=$(tr ';' '\n' <"$build/fuzz_corpora.txt" | awk -F= -v t="$target" '$1 == t { print substr($0, length(t) + 2); exit }')
 mkdir -p "$build/corpus/$target" "$build/findings"
 [ -n "$corpus_src" ] && cp -rn "$corpus_src"/. "$build/corpus/$target/" 2>/dev/null || true
 bin=$(find "$build" -name "${target}_fuzz" -type f -perm -u+x | head -n 1)

@@ -11,12 +11,15 @@ kovalt_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core fonts-dejavu-extra
-  unrtf poppler-utils clang-format
+  unrtf poppler-utils clang-format locales
 )
 
+# Installs the suite's packages, or the packages named as arguments, where they are missing.
 kovalt_install_missing() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${kovalt_packages[@]}")
   local missing=()
-  for p in "${kovalt_packages[@]}"; do
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -30,11 +33,24 @@ kovalt_install_missing() {
   fi
 }
 
+# The tests run the suite under de_DE.UTF-8 as well as C.UTF-8: the German locale must exist.
+kovalt_german_locale() {
+  if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then return; fi
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+}
+
 # Extra configure options (the sanitizer build passes its own) go in KOVALT_CMAKE_ARGS.
 kovalt_build() {
   if [ ! -f "$KOVALT_BUILD/build.ninja" ]; then
     # shellcheck disable=SC2086
-    cmake -S "$KOVALT_ROOT" -B "$KOVALT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KOVALT_CMAKE_ARGS:-}
+    local werror=""
+    # CI builds with every warning an error.
+    [ -n "${CI:-}" ] && werror="-DKOVALT_WERROR=ON"
+    cmake -S "$KOVALT_ROOT" -B "$KOVALT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $werror ${KOVALT_CMAKE_ARGS:-}
   fi
   cmake --build "$KOVALT_BUILD" --parallel "$(nproc)"
 }
