@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -93,7 +94,11 @@ TEST(ValTest, TheLargestDoublesReadBackAsShown) {
 TEST(ValTest, IgnoresAGermanLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale here";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        // The set-up script generates the locale: in CI a missing one is a fault of the set-up.
+        if (std::getenv("CI") != nullptr) FAIL() << "de_DE.UTF-8 is missing (./test.sh generates it)";
+        GTEST_SKIP() << "no German locale here";
+    }
     EXPECT_EQ(Str(0.5), " .5");
     EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
     std::setlocale(LC_ALL, saved.c_str());
