@@ -104,7 +104,11 @@ void Form1::buildMenuAndLegend() {
     Torsion = menu->addAction("Torsion  ");
     legend = new QLabel(this);
     legend->setGeometry(TwRect(6750, kMenu + 2880, 2700, 3060));
-    legend->setFont(SuiteFont("Small Fonts", 6));
+    // One pixel above the designed 6 pt and fully hinted: smaller, "Ix" runs together into "bx",
+    // and letters stand unevenly apart.
+    QFont legendFont = SuiteFont("Small Fonts", 6.75);
+    legendFont.setHintingPreference(QFont::PreferFullHinting);
+    legend->setFont(legendFont);
     legend->setWordWrap(true);
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend->setTextFormat(Qt::RichText);
