@@ -27,6 +27,36 @@ const beam::SketchStyle& SketchStyle() {
     return style;
 }
 
+namespace {
+
+// A letter of the sketch's face is at most 7 pixels wide, 16 units; a line of text 12 pixels high.
+constexpr double kLetterUnits = 16, kLineUnits = 14, kLabelGap = 6;
+
+// Line loads that start at the same place get their labels at the same place: each label that
+// would cover one before it moves to the right of that one.
+void spreadLineLoadLabels(std::vector<beam::StrokeItem>& items) {
+    std::vector<const beam::StrokeItem*> placed;
+    for (beam::StrokeItem& item : items) {
+        if (item.kind != beam::StrokeItem::Kind::Text || item.colour != kSketchDarkGreen) continue;
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const beam::StrokeItem* other : placed)
+                if (SketchLabelBox(*other).overlaps(SketchLabelBox(item))) {
+                    item.x1 = SketchLabelBox(*other).right + kLabelGap;
+                    moved = true;
+                }
+        }
+        placed.push_back(&item);
+    }
+}
+
+} // namespace
+
+LabelBox SketchLabelBox(const beam::StrokeItem& label) {
+    return {label.x1, label.y1, label.x1 + kLetterUnits * static_cast<double>(label.text.size()),
+            label.y1 + kLineUnits};
+}
+
 std::vector<beam::StrokeItem> BeamSketch(const Model& model, Axis axis) {
     beam::SketchStrokes sketch(SketchStyle());
     sketch.beamBar();
@@ -48,6 +78,7 @@ std::vector<beam::StrokeItem> BeamSketch(const Model& model, Axis axis) {
     for (int r = 0; r < kLineLoadRows; ++r)
         rows.push_back({ax.LineLoadQ1[r], ax.LineLoadQ2[r], ax.LineLoadLength[r], ax.LineLoadDist[r]});
     sketch.lineLoads(rows, L, "Q");
+    spreadLineLoadLabels(sketch.items);
     return sketch.items;
 }
 

@@ -23,7 +23,18 @@ enum SketchColour : int {
 /// Sizes, label places and colours of zwilar's sketches.
 const beam::SketchStyle& SketchStyle();
 
-/// The whole sketch of the axis. With L = 0 (a check that ended early) the bare beam.
+/// Where a label of the sketch lies [sketch units]: its top-left corner is the item's (x1, y1); its
+/// width allows for the widest letters of the sketch's small face.
+struct LabelBox {
+    double left, top, right, bottom;
+    bool overlaps(const LabelBox& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+LabelBox SketchLabelBox(const beam::StrokeItem& label);
+
+/// The whole sketch of the axis. With L = 0 (a check that ended early) the bare beam. Labels of
+/// line loads that would cover each other stand side by side.
 std::vector<beam::StrokeItem> BeamSketch(const Model& model, Axis axis);
 
 } // namespace kovalt::zwilar

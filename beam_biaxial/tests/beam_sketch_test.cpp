@@ -105,6 +105,25 @@ TEST(BeamSketch, LineLoadsScaledToTheLargestIntensityOfTheirAxis) {
     EXPECT_EQ(text(y, "Q 1")->y1, 152);
 }
 
+// Loads that start at the same d: their labels stand side by side, not over each other.
+TEST(BeamSketch, LabelsOfLineLoadsStartingTogetherDoNotCoverEachOther) {
+    Model m = beamOf(1000);
+    m.LineLoadQ1X = {10, 5, 8, 0}, m.LineLoadQ2X = {20, 5, 8, 0};
+    m.LineLoadLengthX = {200, 400, 300, 0}, m.LineLoadDistX = {100, 100, 100, 0};
+    const Sketch s = BeamSketch(m, Axis::X);
+    const beam::StrokeItem* labels[3] = {text(s, "Q 1"), text(s, "Q 2"), text(s, "Q 3")};
+    for (const beam::StrokeItem* label : labels)
+        ASSERT_TRUE(label);
+    EXPECT_EQ(labels[0]->x1, 518); // the first keeps its place
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+            EXPECT_FALSE(SketchLabelBox(*labels[i]).overlaps(SketchLabelBox(*labels[j])))
+                << labels[i]->text << " covers " << labels[j]->text;
+    // Labels apart from each other keep their places.
+    m.LineLoadDistX = {100, 500, 800, 0};
+    EXPECT_EQ(text(BeamSketch(m, Axis::X), "Q 2")->x1, 318);
+}
+
 TEST(BeamSketch, WhatDoesNotFitIsLeftOut) {
     Model m = beamOf(100);
     m.SupportDistX = {-1, 0, 0, 0, 0}, m.SupportUsedX = {1, 0, 0, 0, 0};

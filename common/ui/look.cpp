@@ -26,6 +26,9 @@ QFont SuiteFont(const QString& designedFamily, double points, bool bold, bool it
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
+    // No ligatures: a printed "fi" or "fl" stays two letters, so the sheet is searchable as
+    // written. Spacing other than 100 % turns them off; this one moves no letter by a pixel.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100.001);
     return font;
 }
 

@@ -8,6 +8,7 @@
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
+#include <QAccessible>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -21,6 +22,21 @@ using namespace kovalt;
 using namespace kovalt::manovi;
 
 using PageList = QList<int>;
+
+namespace {
+// The window of the area that holds the page.
+QMdiSubWindow* windowOf(QWidget* page) {
+    for (QWidget* w = page; w; w = w->parentWidget())
+        if (auto* window = qobject_cast<QMdiSubWindow*>(w)) return window;
+    return nullptr;
+}
+
+// The scroll bar that scrolls a page taller than the area.
+QScrollBar* scrollBarOf(QWidget* page) {
+    auto* scroller = qobject_cast<QAbstractScrollArea*>(windowOf(page)->widget());
+    return scroller ? scroller->verticalScrollBar() : nullptr;
+}
+} // namespace
 
 class HelpFrameTest : public QObject {
     Q_OBJECT
@@ -40,7 +56,9 @@ class HelpFrameTest : public QObject {
     void frameOpensAtTheTopWithItsSize();
     void maximisingSnapsBackAndMinimisingWorks();
     void pageSixScrollsToItsEnd();
+    void pageTallerThanTheAreaIsVisibleAndShowing();
     void printAskedYesPutsTheCurrentPageIntoThePdf();
+    void printedPageHasSharpPicturesAndSearchableWords();
     void printAskedNoPrintsNothing();
     void printWithoutPrinterIsSilent();
     void closeButtonAndCloseBoxEndAtOnce();
@@ -87,9 +105,9 @@ void HelpFrameTest::expectCurrent(std::int16_t number) {
     HelpPage* page = frame_->page(number);
     QVERIFY(page);
     QVERIFY(page->isVisibleTo(frame_.get()));
-    QCOMPARE(page->parentWidget()->pos(), QPoint(0, 0));
+    QCOMPARE(windowOf(page)->pos(), QPoint(0, 0));
     QCOMPARE(frame_->windowTitle(), "KOVALT-Hilfe: " + page->windowTitle());
-    QCOMPARE(frame_->area()->activeSubWindow(), page->parentWidget());
+    QCOMPARE(frame_->area()->activeSubWindow(), windowOf(page));
 }
 
 void HelpFrameTest::opensAtTheContents() {
@@ -136,7 +154,7 @@ void HelpFrameTest::contentsLinksReachTheirPages() {
     expectCurrent(static_cast<std::int16_t>(target));
     QCOMPARE(alivePages(), contentsStaysLoaded ? 2 : 1);
     if (contentsStaysLoaded)
-        QVERIFY(frame_->page(1)->parentWidget()->isHidden());
+        QVERIFY(windowOf(frame_->page(1))->isHidden());
     else
         QVERIFY(!frame_->page(1));
 }
@@ -234,7 +252,8 @@ void HelpFrameTest::maximisingSnapsBackAndMinimisingWorks() {
 
 void HelpFrameTest::pageSixScrollsToItsEnd() {
     clickLink(1, "Label2");
-    QScrollBar* bar = frame_->area()->verticalScrollBar();
+    QScrollBar* bar = scrollBarOf(frame_->page(6));
+    QVERIFY(bar);
     QTRY_VERIFY(bar->maximum() > 0);
     QTRY_VERIFY(bar->isVisibleTo(frame_.get()));
     bar->setValue(bar->maximum());
@@ -244,6 +263,27 @@ void HelpFrameTest::pageSixScrollsToItsEnd() {
     QVERIFY(last->text().startsWith("Seite speichern"));
     const QRect inViewport(last->mapTo(frame_->area()->viewport(), QPoint(0, 0)), last->size());
     QVERIFY2(frame_->area()->viewport()->rect().contains(inViewport), "the last line is reached");
+}
+
+// What a screen reader asks of the page it reads: visible (not invisible) and showing (not off the
+// screen), also when the page is taller than the area and scrolled.
+void HelpFrameTest::pageTallerThanTheAreaIsVisibleAndShowing() {
+    clickLink(1, "Label2");
+    HelpPage* page = frame_->page(6);
+    QVERIFY(page);
+    QVERIFY(page->height() > frame_->area()->viewport()->height());
+    QScrollBar* bar = scrollBarOf(page) ? scrollBarOf(page) : frame_->area()->verticalScrollBar();
+    for (int value : {0, bar->maximum()}) {
+        bar->setValue(value);
+        for (QWidget* shown : {static_cast<QWidget*>(windowOf(page)), static_cast<QWidget*>(page)}) {
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+            QVERIFY(reader);
+            const QString where =
+                QString("%1 scrolled to %2").arg(shown->metaObject()->className()).arg(value);
+            QVERIFY2(!reader->state().invisible, qPrintable(where));
+            QVERIFY2(!reader->state().offscreen, qPrintable(where));
+        }
+    }
 }
 
 void HelpFrameTest::printAskedYesPutsTheCurrentPageIntoThePdf() {
@@ -277,6 +317,40 @@ void HelpFrameTest::printAskedYesPutsTheCurrentPageIntoThePdf() {
     QVERIFY(images.waitForFinished());
     QVERIFY2(QString::fromUtf8(images.readAllStandardOutput()).count('\n') > 2,
              "the title picture is printed");
+}
+
+namespace {
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished()) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+// The sheet of the worked example: its words as written (no "fi"/"fl" ligatures), and its picture
+// drawn anew for the printer, not a coarse photograph of the screen.
+void HelpFrameTest::printedPageHasSharpPicturesAndSearchableWords() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("seite.pdf");
+    qputenv("KOVALT_PRINT_TO", pdf.toLocal8Bit());
+    frame_->showPage(16);
+    fake_->answerNext(kAnswerYes);
+    click(frame_->Picture3);
+    QCOMPARE(fake_->printed.size(), 1);
+    const QString printed = run("pdftotext", {pdf, "-"});
+    QVERIFY2(printed.contains("Frei aufliegender Träger mit Dreieckslast"), qPrintable(printed));
+    for (QChar ligature : {QChar(0xFB01), QChar(0xFB02)})
+        QVERIFY2(!printed.contains(ligature), "a ligature in the printed text");
+    // pdfimages -list: page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    const QStringList lines = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() > 2, "the picture is printed");
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(' ');
+        QVERIFY2(fields.size() > 13, qPrintable(line));
+        QVERIFY2(fields[8] != "jpeg", qPrintable(line));
+        QVERIFY2(fields[12].toDouble() >= 300 && fields[13].toDouble() >= 300, qPrintable(line));
+    }
 }
 
 void HelpFrameTest::printAskedNoPrintsNothing() {

@@ -260,6 +260,10 @@ class HelpPagesTest : public QObject {
     void indicesTextBreaksIntoItsFourLines();
     void mockupsDoNothingWhenClicked();
     void everyPagePictureIsDrawn();
+    void everyTextIsShownWhole();
+    void linesDesignedAsOneStayOneLine_data();
+    void linesDesignedAsOneStayOneLine();
+    void exampleDataHasOneColonPerRow();
     void renderEveryPageAndTheFrame();
 
   private:
@@ -356,6 +360,72 @@ void HelpPagesTest::everyPagePictureIsDrawn() {
     }
 }
 
+namespace {
+// The lines of a label's text as the label lays it out in its contents.
+int linesOf(const QLabel& label) {
+    if (!label.wordWrap()) return static_cast<int>(label.text().count('\n')) + 1;
+    QTextLayout layout(label.text(), label.font());
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines)
+        line.setLineWidth(label.contentsRect().width() - 2 * label.margin());
+    layout.endLayout();
+    return lines;
+}
+} // namespace
+
+// No label of a page loses part of its text: a line no wider, the lines no taller than the label.
+void HelpPagesTest::everyTextIsShownWhole() {
+    for (int number : kPages) {
+        std::unique_ptr<HelpPage> page(CreateHelpPage(static_cast<std::int16_t>(number), navigation_));
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                              -label->margin(), -label->margin());
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000),
+                Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                     qPrintable(QString("page %1: \"%2\" needs %3x%4, has %5x%6")
+                                    .arg(number)
+                                    .arg(label->text())
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+        }
+    }
+}
+
+void HelpPagesTest::linesDesignedAsOneStayOneLine_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("start");
+    QTest::addRow("page 6: print menu") << 6 << "Drucken---";
+    QTest::addRow("page 14: deflections at dx1, dx2, dx3") << 14 << "fx1,2,3";
+}
+
+// Running texts designed as one line: no word of them ends up alone on a line of its own.
+void HelpPagesTest::linesDesignedAsOneStayOneLine() {
+    QFETCH(int, page);
+    QFETCH(QString, start);
+    std::unique_ptr<HelpPage> help(CreateHelpPage(static_cast<std::int16_t>(page), navigation_));
+    const QLabel* found = nullptr;
+    for (const QLabel* label : help->findChildren<QLabel*>())
+        if (label->text().startsWith(start)) found = label;
+    QVERIFY(found);
+    QCOMPARE(linesOf(*found), 1);
+}
+
+// The worked example's data: two items on each row with one colon between them.
+void HelpPagesTest::exampleDataHasOneColonPerRow() {
+    std::unique_ptr<HelpPage> page(CreateHelpPage(16, navigation_));
+    QList<QPoint> colons;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->text() == ":") colons << label->pos();
+    QCOMPARE(colons.size(), 2);
+    QVERIFY2(colons[0] != colons[1], "two colons at the same place");
+}
+
 void HelpPagesTest::renderEveryPageAndTheFrame() {
     if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR names no folder");
     for (int number : kPages) {
@@ -369,7 +439,8 @@ void HelpPagesTest::renderEveryPageAndTheFrame() {
     QVERIFY(SaveSnapshot(&frame, "manovi_frame"));
     frame.Picture4_Click(); // page 6, scrolled to its end
     QTest::qWait(20);
-    frame.area()->verticalScrollBar()->setValue(frame.area()->verticalScrollBar()->maximum());
+    for (QScrollBar* bar : frame.findChildren<QScrollBar*>()) // the page's own, and the area's
+        if (bar->orientation() == Qt::Vertical) bar->setValue(bar->maximum());
     QTest::qWait(20);
     QVERIFY(SaveSnapshot(&frame, "manovi_frame_page6_end"));
 }

@@ -36,15 +36,18 @@ QImage DrawGuideLoads(QSize size) {
     QPainter& p = sketch.painter();
     const double half = size.width() / 2.0, h = size.height();
     Letter(p, QPointF(half / 2, 1), "Streckenlasten", Qt::AlignHCenter | Qt::AlignTop, kInk, 7.5);
-    loadedBeam(p, QRectF(0, 12, half - 4, h - 24));
-    Letter(p, QPointF(2, h - 1), "d = Abstand von q1 zum rechten Trägerende", Qt::AlignLeft | Qt::AlignBottom,
-           kMark, 6.5);
+    loadedBeam(p, QRectF(0, 12, half - 4, 63));
+    // The caption keeps to the left half, broken into lines under the beam.
+    p.setFont(LetterFont(6.5));
+    kovalt::Sketch(p).textIn(QRectF(2, 80, half - 10, h - 81), "d = Abstand von q1 zum rechten Trägerende",
+                             Qt::AlignLeft | Qt::AlignBottom, kMark);
     p.setPen(QPen(kMeasure, 0.5, Qt::DotLine));
     p.drawLine(QPointF(half, 4), QPointF(half, h - 4));
-    // Right half: three supports measured from the right end, and a point load.
+    // Right half: three supports measured from the right end, and a point load. The beam lies low
+    // enough for the load's dimension to pass under the heading, and far enough right for "dA".
     Letter(p, QPointF(half + 4, 1), "Lagerungen", Qt::AlignLeft | Qt::AlignTop, kInk, 7.5);
     Letter(p, QPointF(size.width() - 4, 1), "Einzelkräfte", Qt::AlignRight | Qt::AlignTop, kInk, 7.5);
-    const double y = 32, left = half + 10, right = size.width() - 8;
+    const double y = 40, left = half + 24, right = size.width() - 8;
     const double xa = left + 6, xb = left + (right - left) * 0.42, xc = left + (right - left) * 0.78;
     const double xf = left + (right - left) * 0.6;
     Beam(p, left, right, y);
@@ -52,16 +55,16 @@ QImage DrawGuideLoads(QSize size) {
     Support(p, xb, y, "B");
     Support(p, xc, y, "C");
     Arrow(p, QPointF(xf, y - 18), QPointF(xf, y - 3));
-    Letter(p, QPointF(xf - 2, y - 14), "+F", Qt::AlignRight | Qt::AlignVCenter, kLoad);
+    Letter(p, QPointF(xf - 2, y - 12), "+F", Qt::AlignRight | Qt::AlignVCenter, kLoad);
     Dimension(p, xf, right, y - 22, "");
-    Letter(p, QPointF(xf + 3, y - 14), "d", Qt::AlignLeft | Qt::AlignVCenter);
+    Letter(p, QPointF(xf + 3, y - 12), "d", Qt::AlignLeft | Qt::AlignVCenter);
     const struct {
         double x, at;
         const char* name;
     } spans[3] = {{xc, y + 26, "dC"}, {xb, y + 36, "dB"}, {xa, y + 46, "dA"}};
     for (const auto& span : spans) {
         Dimension(p, span.x, right, span.at, "");
-        Letter(p, QPointF(span.x - 2, span.at), span.name, Qt::AlignRight | Qt::AlignVCenter);
+        Letter(p, QPointF(span.x - 7, span.at), span.name, Qt::AlignRight | Qt::AlignVCenter);
     }
     p.setPen(QPen(kMeasure, 0.6, Qt::DashLine));
     p.drawLine(QPointF(right, y - 24), QPointF(right, y + 48));
@@ -92,16 +95,18 @@ QImage DrawLineLoadPlacing(QSize size) {
     LineLoad(p, half - 70, half - 10, y - 2, 12, 20);
     MarkPoint(p, QPointF(half - 10, y - 2));
     Letter(p, QPointF(half - 12, y - 26), "q1", Qt::AlignRight | Qt::AlignVCenter, kLineLoad);
-    Letter(p, QPointF(half - 9, y + 4), "d=0", Qt::AlignLeft | Qt::AlignTop, kMark);
-    // Right: a triangular load near A whose q1 end lies 1230 from the right end.
-    const double left = half + 10, right = size.width() - 8, x1 = left + (right - left) * 0.35;
+    // "d=0" stands above the beam's end, clear of B below and of the second beam beside it.
+    Letter(p, QPointF(half - 6, y - 4), "d=0", Qt::AlignLeft | Qt::AlignBottom, kMark);
+    // Right: a triangular load near A whose q1 end lies 1230 from the right end; its dimension
+    // runs below the letter B.
+    const double left = half + 20, right = size.width() - 8, x1 = left + (right - left) * 0.35;
     Beam(p, left, right, y);
     Support(p, left + 6, y, "A");
     Support(p, right - 6, y, "B");
     LineLoad(p, left + 8, x1, y - 2, 22, 0);
     MarkPoint(p, QPointF(x1, y - 2));
     Letter(p, QPointF(x1 + 3, y - 8), "q1", Qt::AlignLeft | Qt::AlignVCenter, kLineLoad);
-    Dimension(p, x1, right, h - 6, "d=1230");
+    Dimension(p, x1, right, y + 30, "d=1230");
     return sketch.finish();
 }
 
@@ -142,8 +147,9 @@ QImage DrawTriangleExample(QSize size) {
     Support(p, xa, y, "A");
     Support(p, xb, y, "B");
     Dimension(p, xa, xb, h - 4, "l");
-    Arrow(p, QPointF(xb, y + 16), QPointF(xb - 40, y + 16), kInk, 0.8);
-    Letter(p, QPointF(xb - 42, y + 16), "x", Qt::AlignRight | Qt::AlignVCenter);
+    // The x arrow starts left of the letter B.
+    Arrow(p, QPointF(xb - 12, y + 16), QPointF(xb - 52, y + 16), kInk, 0.8);
+    Letter(p, QPointF(xb - 54, y + 16), "x", Qt::AlignRight | Qt::AlignVCenter);
     return sketch.finish();
 }
 

@@ -37,8 +37,8 @@ double exampleData(HelpPage& page, double top) {
                         page.text(Q(kExampleData[1]), 3960, row1, 3000, 0),
                         page.text(Q(kExampleData[2]), 1080, row2, 2640, 0),
                         page.text(Q(kExampleData[3]), 3960, row2, 3000, 0)};
-    for (int i = 0; i < 3; ++i) // the colons between the items
-        page.text(":", 3780, i == 2 ? row2 : row1, 120, 0)->move(Tw(3780), items[i]->y());
+    for (const QLabel* first : {items[0], items[2]}) // one colon between the two items of a row
+        page.text(":", 3780, 0, 120, 0)->move(Tw(3780), first->y());
     Q_UNUSED(heading);
     const double bottom = Below(items[3], 60);
     frame->setFixedHeight(Tw(bottom - top));

@@ -63,8 +63,8 @@ void BuildForm7(HelpPage& page) {
     y = Below(page.text(Q(kLoadCaseHeading), 120, y, 3000, 0, underlined), 15);
     y = Below(page.paragraph(Q(kLoadCaseNames), 120, y, 6840, 0), 60);
     y = Below(distanceRule(page, y), 60);
-    page.picture(DrawGuideLoads, "Streckenlasten, Lagerungen, Einzelkräfte", 120, y, 4965, 1305);
-    NextLink(page, "Label1", 8, 5160, y + 1305 - 285);
+    page.picture(DrawGuideLoads, "Streckenlasten, Lagerungen, Einzelkräfte", 120, y, 4965, 1650);
+    NextLink(page, "Label1", 8, 5160, y + 1650 - 285);
 }
 
 namespace {

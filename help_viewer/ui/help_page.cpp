@@ -3,6 +3,7 @@
 
 #include "click_label.h"
 #include "help_viewer/core/help_pages.h"
+#include "sketch_kit.h"
 
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
@@ -13,10 +14,13 @@
 namespace kovalt::manovi {
 
 namespace {
-// The narrow face of the suite's font keeps the lines of the pages at their designed length.
+// The suite's font one pixel smaller and fully hinted: its letters stand on whole pixels, evenly
+// spaced and sharp, and its lines are no longer than the designed ones (a narrowed face would be
+// stretched by fractions of a pixel, spacing its letters unevenly).
 QFont fontOf(const TextLook& look) {
     QFont font = SuiteFont(look.family, look.points, look.bold, look.italic);
-    font.setStretch(QFont::SemiCondensed);
+    font.setPixelSize(font.pixelSize() - 1);
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setUnderline(look.underline);
     return font;
 }
@@ -90,7 +94,17 @@ PictureBox* HelpPage::picture(const PictureDrawer& draw, const QString& words, d
     picture->setGeometry(TwRect(left, top, width, height));
     picture->setPicture(draw(picture->size()));
     picture->setAccessibleName(words);
+    drawers_.emplace_back(picture, draw);
     return picture;
+}
+
+QImage HelpPage::redrawn(const PictureBox* picture, double scale) const {
+    for (const auto& [box, draw] : drawers_) {
+        if (box != picture) continue;
+        const sketch::SketchResolution resolution(scale);
+        return draw(picture->size());
+    }
+    return {};
 }
 
 QLabel* HelpPage::counter(const QString& text) {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -61,9 +63,14 @@ class HelpPage : public QWidget {
     /// The frame that the page's links act on.
     HelpNavigation& navigation() { return navigation_; }
 
+    /// The picture drawn anew with scale device pixels to each of its pixels (for a sheet); a
+    /// null image for a picture box the page did not draw.
+    QImage redrawn(const PictureBox* picture, double scale) const;
+
   private:
     std::int16_t number_;
     HelpNavigation& navigation_;
+    std::vector<std::pair<const PictureBox*, PictureDrawer>> drawers_;
 };
 
 /// The twips below a control plus a gap [twips]: where the next control of a column starts.

@@ -20,6 +20,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kovalt::manovi {
@@ -94,7 +96,7 @@ void MDIForm1::connectHandlers() {
 
 HelpPage* MDIForm1::page(std::int16_t number) const {
     if (number < 0 || number >= static_cast<int>(pages_.size()) || !pages_[number]) return nullptr;
-    return static_cast<HelpPage*>(pages_[number]->widget());
+    return pages_[number]->findChild<HelpPage*>();
 }
 
 void MDIForm1::MDIForm_Load() {
@@ -146,12 +148,25 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     EndProgramAtOnce();
 }
 
+// A page taller than the area scrolls within its own window, which the area holds whole: a window
+// that reaches beyond the area counts as off the screen, and a screen reader would not read it.
 HelpPage* MDIForm1::loadPage(std::int16_t number) {
     HelpPage* page = CreateHelpPage(number, *this);
-    QMdiSubWindow* window = area_->addSubWindow(page, Qt::FramelessWindowHint | Qt::SubWindow);
+    QWidget* content = page;
+    QSize size = page->size();
+    const int areaHeight = height() - Picture1->height();
+    if (page->height() > areaHeight) {
+        auto* scroller = new QScrollArea;
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidget(page);
+        content = scroller;
+        size = QSize(page->width() + scroller->verticalScrollBar()->sizeHint().width(), areaHeight);
+    }
+    QMdiSubWindow* window = area_->addSubWindow(content, Qt::FramelessWindowHint | Qt::SubWindow);
     window->setObjectName(page->objectName());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->resize(page->size());
+    window->resize(size);
     window->hide();
     pages_[number] = window;
     if (FindHelpPage(number)->captionMoment == CaptionMoment::OnLoad) pageBecomesCurrent(number);

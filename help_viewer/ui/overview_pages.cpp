@@ -35,7 +35,8 @@ double generalMenus(HelpPage& page, double y) {
     page.text(Q(kMenuCalculate), kLeft, y, 3840, 0);
     y = Below(page.text(Q(kMenuHelp), 4080, y, 3000, 0), 30);
     y = Below(page.text(Q(kMenuNew), kLeft, y, kWidth, 0), 30);
-    y = Below(page.paragraph(Q(kMenuPrint), kLeft, y, kWidth, 0), 0);
+    // The first line of the print menu reaches to the page's right margin, so that it stays whole.
+    y = Below(page.paragraph(Q(kMenuPrint), kLeft, y, kWidth + 120, 0), 0);
     y = Below(page.paragraph(Q(kMenuPrint2), kLeft, y, kWidth, 0), 30);
     y = Below(page.paragraph(Q(kMenuLoadSave), kLeft, y, kWidth, 0), 30);
     return Below(page.paragraph(Q(kMenuSavePage), kLeft, y, kWidth, 0), 30);

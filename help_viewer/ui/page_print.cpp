@@ -1,11 +1,14 @@
 // The image of a help page on a printed sheet.
 #include "page_print.h"
 
+#include "help_page.h"
+
 #include "common/ui/picture_box.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <cmath>
 
 namespace kovalt::manovi {
 
@@ -44,9 +47,19 @@ void paintLabel(QPainter& painter, const QLabel& label, const QRect& at) {
                      label.text());
 }
 
-void paintControl(QPainter& painter, QWidget& control, const QRect& at) {
+// A sheet gets the pictures drawn anew at its resolution, 4 to 8 device pixels to a screen
+// pixel (384 to 768 dpi), and without the loss of a compressed photograph.
+void paintPicture(QPainter& painter, const HelpPage& page, const PictureBox& picture, const QRect& at) {
+    const double deviceScale = painter.device() ? painter.device()->logicalDpiX() / 96.0 : 1.0;
+    const double scale = qBound(4.0, std::ceil(deviceScale), 8.0);
+    const QImage sharp = page.redrawn(&picture, scale);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(QRectF(at), sharp.isNull() ? picture.image() : sharp);
+}
+
+void paintControl(QPainter& painter, const HelpPage& page, QWidget& control, const QRect& at) {
     if (auto* picture = qobject_cast<PictureBox*>(&control))
-        painter.drawImage(at, picture->image());
+        paintPicture(painter, page, *picture, at);
     else if (auto* label = qobject_cast<QLabel*>(&control))
         paintLabel(painter, *label, at);
     else if (auto* frame = qobject_cast<QFrame*>(&control);
@@ -58,14 +71,14 @@ void paintControl(QPainter& painter, QWidget& control, const QRect& at) {
 
 } // namespace
 
-void PaintPageImage(QPainter& painter, const QWidget& page) {
+void PaintPageImage(QPainter& painter, const HelpPage& page) {
     painter.save();
     painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
     for (QObject* child : page.children()) { // in the order in which they lie on each other
         auto* control = qobject_cast<QWidget*>(child);
         if (!control || control->isHidden()) continue;
         painter.save();
-        paintControl(painter, *control, control->geometry());
+        paintControl(painter, page, *control, control->geometry());
         painter.restore();
     }
     painter.restore();

@@ -23,7 +23,9 @@ double ResultRow(HelpPage& page, const char* const (&texts)[4], int count, doubl
     const int offset = 4 - count; // the biaxial row starts at the support forces
     double left = 180, bottom = top;
     for (int i = 0; i < count; ++i) {
-        QLabel* label = page.text(Q(texts[i]), left, top, 1660, 0, {9.75, colours[i + offset]});
+        // The last of the row may reach to the page's right margin.
+        const double width = i + 1 < count ? 1660 : page.width() * kTwipsPerPixel - left - 120;
+        QLabel* label = page.text(Q(texts[i]), left, top, width, 0, {9.75, colours[i + offset]});
         left += 1680;
         bottom = qMax(bottom, Below(label, 0));
     }

@@ -88,7 +88,8 @@ double section2(HelpPage& page, double y) {
     y = qMax(y + 285, Below(note2, 30));
     auto* pointer = new QFrame(&page); // the line from the note down to the support table
     pointer->setFrameShape(QFrame::VLine);
-    pointer->setGeometry(Tw(3240), Tw(tableTop + 360), 2, Tw(y - tableTop - 330));
+    // It ends above the support table's title, which runs on under it.
+    pointer->setGeometry(Tw(3240), Tw(tableTop + 360), 2, Tw(y - tableTop - 360) - 2);
     y = Below(page.text(Q(kSupportTableTitle), 180, y, 4500, 0), 0);
     page.text(Q(kSupportTableHeader), 180, y, 4200, 0, {8.25, blue});
     y = Below(page.text(Q(kSupportTableCoordinate), 4440, y, 1500, 0, {8.25, blue}), 0);

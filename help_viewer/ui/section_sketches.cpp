@@ -140,7 +140,7 @@ QImage DrawResultant(QSize size) {
     p.drawLine(QPointF(c.x() - 24, c.y()), QPointF(c.x() + 24, c.y()));
     p.drawLine(QPointF(c.x(), c.y() - 26), QPointF(c.x(), c.y() + 26));
     Letter(p, QPointF(c.x() + 26, c.y()), "x", Qt::AlignLeft | Qt::AlignVCenter);
-    Letter(p, QPointF(c.x() + 3, c.y() - 26), "y", Qt::AlignLeft | Qt::AlignTop);
+    Letter(p, QPointF(c.x() + 3, c.y() - 16), "y", Qt::AlignLeft | Qt::AlignBottom); // above the section
     Arrow(p, QPointF(c.x() - 40, c.y() + 8), QPointF(c.x() - 12, c.y() + 8));
     Letter(p, QPointF(c.x() - 40, c.y() + 10), "FAx", Qt::AlignLeft | Qt::AlignTop, kLoad);
     Arrow(p, QPointF(c.x() - 14, c.y() + 34), QPointF(c.x() - 14, c.y() + 16));

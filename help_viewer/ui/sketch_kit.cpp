@@ -5,8 +5,31 @@
 
 namespace kovalt::manovi::sketch {
 
+namespace {
+double resolution = 1;
+
+QImage canvas(QSize size) {
+    const double scale = SketchResolution::current();
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale); // the painter draws in the sketch's own pixels
+    return image;
+}
+} // namespace
+
+SketchResolution::SketchResolution(double scale) : outer_(resolution) {
+    resolution = scale;
+}
+
+SketchResolution::~SketchResolution() {
+    resolution = outer_;
+}
+
+double SketchResolution::current() {
+    return resolution;
+}
+
 Sketch::Sketch(QSize size, QColor ground)
-    : image_(size, QImage::Format_RGB32), kit_(image_, ground, kovalt::Sketch::Rendering::Smooth) {
+    : image_(canvas(size)), kit_(image_, ground, kovalt::Sketch::Rendering::Smooth) {
     kit_.painter().setFont(LetterFont());
 }
 

@@ -19,7 +19,23 @@ inline const QColor kMark(255, 0, 0);                             ///< what a sk
 inline const QColor kLineLoad(0, 0, 128);                         ///< line loads, as in the beam sketches
 inline const QColor kLoadFill(215, 220, 245);
 
-/// A picture of the given size drawn with the suite's kit.
+/// While one lives, the sketches are drawn with scale device pixels to each pixel of their size:
+/// the same drawing, as sharp as a printer shows it.
+class SketchResolution {
+  public:
+    explicit SketchResolution(double scale);
+    ~SketchResolution();
+    SketchResolution(const SketchResolution&) = delete;
+    SketchResolution& operator=(const SketchResolution&) = delete;
+
+    /// The device pixels to a pixel of the sketches drawn now (1 on the screen).
+    static double current();
+
+  private:
+    double outer_;
+};
+
+/// A picture of the given size drawn with the suite's kit, at the current resolution.
 class Sketch {
   public:
     explicit Sketch(QSize size, QColor ground = Qt::white);

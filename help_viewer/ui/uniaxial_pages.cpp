@@ -30,7 +30,7 @@ void BuildForm9(HelpPage& page) {
         y = Below(page.paragraph(Q(kSpecialMenuTexts[i]), 2640, y, 4380, 0), 30);
     }
     y = Below(page.text(Q(kLineLoadsHeading), 180, y + 60, 3000, 0), 30);
-    page.picture(DrawLineLoadPlacing, "Last, ±q2, ±q1, d=0, d=1230", 360, y, 6330, 930);
+    page.picture(DrawLineLoadPlacing, "Last, ±q2, ±q1, d=0, d=1230", 360, y, 6330, 1140);
     NextLink(page, "Label9", 14, 5160, 6420);
     area->lower();
 }

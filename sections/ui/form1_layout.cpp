@@ -104,7 +104,11 @@ void Form1::buildMenuAndLegend() {
     Torsion = menu->addAction("Torsion  ");
     legend = new QLabel(this);
     legend->setGeometry(TwRect(6750, kMenu + 2880, 2700, 3060));
-    legend->setFont(SuiteFont("Small Fonts", 6));
+    // Above the designed 6 pt and fully hinted: smaller, "Ix" runs together into "bx" and letters
+    // stand unevenly apart. The bold abbreviations need one pixel more than the words.
+    QFont legendFont = SuiteFont("Small Fonts", 6.75);
+    legendFont.setHintingPreference(QFont::PreferFullHinting);
+    legend->setFont(legendFont);
     legend->setWordWrap(true);
     legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     legend->setTextFormat(Qt::RichText);
@@ -123,7 +127,8 @@ void Form1::buildMenuAndLegend() {
     QString html = "<b>Abkürzungen:</b><table cellspacing=0 cellpadding=1>";
     for (const auto& row : rows)
         html +=
-            QString("<tr><td valign=top><b>%1</b>&nbsp;</td><td>%2</td></tr>")
+            QString("<tr><td valign=top style=\"font-size:10px; "
+                    "padding-right:3px\"><b>%1</b>&nbsp;</td><td>%2</td></tr>")
                 .arg(QString::fromUtf8(row[0]).toHtmlEscaped(), QString::fromUtf8(row[1]).toHtmlEscaped());
     legend->setText(html + "</table>");
 }

@@ -8,8 +8,8 @@
 namespace kovalt::dorna {
 namespace {
 
-// The thread in pixels: axis, pitch, major and minor radius of the bolt, minor radius of the nut.
-constexpr double kAxis = 105, kPitch = 20, kMajor = 40, kMinor = 20, kNutMinor = 28;
+// The thread in pixels: axis, pitch, major and minor radius of the bolt.
+constexpr double kAxis = 105, kPitch = 20, kMajor = 40, kMinor = 20;
 constexpr double kFirstCrest = 56;
 
 // Distance of the bolt's flank from the axis at height y: crests on the major radius, roots on
@@ -32,11 +32,12 @@ QPainterPath bolt(double top, double bottom) {
     return path;
 }
 
-// One half of the nut in section; side +1 right of the axis, -1 left.
+// One half of the nut in section; side +1 right of the axis, -1 left. Its thread fills the bolt's:
+// flank on flank, no gap between them.
 QPainterPath nutHalf(double top, double bottom, double outer, int side) {
     QPolygonF outline;
     for (double y = top; y <= bottom; y += 1)
-        outline << QPointF(kAxis + side * std::max(flank(y), kNutMinor), y);
+        outline << QPointF(kAxis + side * flank(y), y);
     outline << QPointF(kAxis + side * outer, bottom) << QPointF(kAxis + side * outer, top);
     QPainterPath path;
     path.addPolygon(outline);
@@ -73,7 +74,7 @@ void DrawThread(Sketch& s, const QStringList& t) {
            Sketch::loadColour());
     s.setFont(8);
     // H1 is narrow: its letter stands beside the dimension.
-    DimensionAcross(s, kAxis + kNutMinor, kAxis + kMajor, nutTop - 10, nutTop, QString());
+    DimensionAcross(s, kAxis + kMinor, kAxis + kMajor, nutTop - 10, nutTop, QString());
     s.text(QPointF(kAxis + kMajor + 4, nutTop - 10), t.value(1), Qt::AlignLeft | Qt::AlignVCenter,
            Sketch::dimensionColour());
     const double pitchRadius = (kMajor + kMinor) / 2;
@@ -119,17 +120,19 @@ void DrawPinOrRivet(Sketch& s, const QStringList& t) {
     QPainter& p = s.painter();
     p.setPen(QPen(Qt::black, 1.3));
     p.setBrush(Sketch::steelColour());
+    // The shank between its set head above and its closing head below the plates.
     p.drawRect(QRectF(pinLeft, upperTop - 12, pinRight - pinLeft, lowerBottom - upperTop + 24));
     p.drawChord(QRectF(pinLeft - 8, upperTop - 20, pinRight - pinLeft + 16, 16), 0, 180 * 16);
+    p.drawChord(QRectF(pinLeft - 8, lowerBottom + 4, pinRight - pinLeft + 16, 16), 180 * 16, 180 * 16);
     p.setBrush(Qt::NoBrush);
-    s.centreLine(QPointF(105, upperTop - 24), QPointF(105, lowerBottom + 18));
+    s.centreLine(QPointF(105, upperTop - 24), QPointF(105, lowerBottom + 26));
     s.arrow(QPointF(36, 120), QPointF(8, 120), Sketch::loadColour(), 7, 2);
     s.arrow(QPointF(174, 144), QPointF(202, 144), Sketch::loadColour(), 7, 2);
     s.setFont(8, true);
     s.text(QPointF(16, 114), t.value(0), Qt::AlignHCenter | Qt::AlignBottom, Sketch::loadColour());
     s.text(QPointF(194, 150), t.value(0), Qt::AlignHCenter | Qt::AlignTop, Sketch::loadColour());
     s.setFont(8);
-    DimensionAcross(s, pinLeft, pinRight, lowerBottom + 28, lowerBottom + 12, t.value(1));
+    DimensionAcross(s, pinLeft, pinRight, lowerBottom + 34, lowerBottom + 20, t.value(1));
     DimensionDown(s, 54, joint, lowerBottom, 70, t.value(2));
 }
 

@@ -63,8 +63,15 @@ QString PdfText(const QString& pdfPath) {
 }
 
 int PdfImageCount(const QString& pdfPath) {
-    const QStringList rows = run("pdfimages", {"-list", pdfPath}).split('\n', Qt::SkipEmptyParts);
-    return static_cast<int>(rows.size()) - 2; // two heading lines
+    return static_cast<int>(PdfImageRows(pdfPath).size());
+}
+
+QList<QStringList> PdfImageRows(const QString& pdfPath) {
+    const QStringList lines = run("pdfimages", {"-list", pdfPath}).split('\n', Qt::SkipEmptyParts);
+    QList<QStringList> rows;
+    for (const QString& line : lines.mid(2)) // two heading lines
+        rows << line.simplified().split(' ');
+    return rows;
 }
 
 bool StandsBeside(const QStringList& lines, const QString& value, const QString& before, const QString& after,

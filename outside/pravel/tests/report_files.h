@@ -26,6 +26,10 @@ QString PdfText(const QString& pdfPath);
 /// The number of pictures in a PDF file (pdfimages).
 int PdfImageCount(const QString& pdfPath);
 
+/// The pictures of a PDF file as pdfimages lists them, one row of fields each: page num type width
+/// height color comp bpc enc interp object ID x-ppi y-ppi size ratio.
+QList<QStringList> PdfImageRows(const QString& pdfPath);
+
 /// Whether the value stands on one of the lines with `before` right before it and `after` right
 /// after it (either may be empty: not checked). Blanks are compared run together.
 bool StandsBeside(const QStringList& lines, const QString& value, const QString& before, const QString& after,

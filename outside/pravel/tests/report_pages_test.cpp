@@ -115,6 +115,14 @@ void ReportPagesTest::printedPageShowsEveryValue() {
         QVERIFY2(text.contains(SampleValue(expected.value).trimmed()),
                  qPrintable(SampleValue(expected.value)));
     QCOMPARE(PdfImageCount(pdf), static_cast<int>(page.pictures.size()));
+    // Searchable as written: no "fi"/"fl" ligatures.
+    QVERIFY(!text.contains(QChar(0xFB01)) && !text.contains(QChar(0xFB02)));
+    // The enlarged screen pictures at 300 dpi or more, not as compressed photographs.
+    for (const QStringList& row : PdfImageRows(pdf)) {
+        QVERIFY2(row.size() > 13, qPrintable(row.join(' ')));
+        QVERIFY2(row[8] != "jpeg", qPrintable(row.join(' ')));
+        QVERIFY2(row[12].toDouble() >= 300 && row[13].toDouble() >= 300, qPrintable(row.join(' ')));
+    }
 }
 
 void ReportPagesTest::captionsAndValuesFitTheirColumns() {

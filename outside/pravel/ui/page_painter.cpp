@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <cmath>
 
 namespace kovalt::pravel {
 namespace {
@@ -22,11 +23,23 @@ void paintText(QPainter& painter, const PageBlock& block) {
                          QString::fromUcs4(cell.text.data(), static_cast<qsizetype>(cell.text.size())));
 }
 
+// A screen picture that the page enlarges goes onto the sheet with each of its pixels repeated
+// into a block of whole device pixels, at 300 dots per inch or more, and without the loss of a
+// compressed photograph: its lines stay as sharp as drawn, not blurred by an enlargement later.
+QImage sharpOnSheet(const QImage& image, const QRectF& place) {
+    constexpr double kSheetDpi = 300;
+    const double dpi = image.width() * 1440.0 / qMax(1.0, place.width());
+    if (dpi >= kSheetDpi) return image;
+    const int repeat = static_cast<int>(std::ceil(kSheetDpi / dpi));
+    return image.scaled(image.size() * repeat, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 void paintPictures(QPainter& painter, const PageBlock& block, const std::map<int, QImage>& images) {
     for (const PlacedPicture& picture : block.pictures) {
         const auto found = images.find(picture.number);
         if (found == images.end()) continue;
-        painter.drawImage(QRectF(picture.x, block.top, picture.width, picture.height), found->second);
+        const QRectF place(picture.x, block.top, picture.width, picture.height);
+        painter.drawImage(place, sharpOnSheet(found->second, place));
     }
 }
 
@@ -52,7 +65,7 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, const Page& page,
         painter.scale(fit, fit);
     }
     painter.setPen(Qt::black);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     for (const PageBlock& block : page.blocks) {
         if (block.kind == PageBlock::Kind::Text)
             paintText(painter, block);
