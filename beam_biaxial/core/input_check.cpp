@@ -2,6 +2,7 @@
 // the checks in their order; the first failing check ends the routine.
 #include "input_check.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
@@ -11,12 +12,11 @@ namespace kovalt::zwilar {
 namespace {
 
 constexpr Axis kAxes[] = {Axis::X, Axis::Y};
-/// A point load may stand this far beyond the left end [mm].
-constexpr double kPointLoadTolerance = 0.001;
 
 const char* const kAborted = "Aktion abgebrochen";
 
-double V(const std::string& text) {
+/// The number a field reads as: its leading number, 0 for none.
+double fieldValue(const std::string& text) {
     return Val(text);
 }
 
@@ -26,8 +26,9 @@ bool emptyForcelessRows(InputFields& f, Axis a, bool byDistanceField) {
     for (int k = kPointLoadRows - 1; k >= 0; --k) {
         std::string& force = f[ForceField(a, k)];
         std::string& dist = f[PointDistField(a, k)];
-        if (V(force) != 0 || (byDistanceField ? dist : force).empty()) continue;
-        force.clear(), dist.clear();
+        if (fieldValue(force) != 0 || (byDistanceField ? dist : force).empty()) continue;
+        force.clear();
+        dist.clear();
         emptied = true;
     }
     return emptied;
@@ -36,10 +37,11 @@ bool emptyForcelessRows(InputFields& f, Axis a, bool byDistanceField) {
 bool closePointLoadGaps(InputFields& f, Axis a) {
     bool moved = false;
     for (int k = kPointLoadRows - 1; k >= 1; --k) {
-        if (V(f[ForceField(a, k)]) == 0 || V(f[ForceField(a, k - 1)]) != 0) continue;
+        if (fieldValue(f[ForceField(a, k)]) == 0 || fieldValue(f[ForceField(a, k - 1)]) != 0) continue;
         f[ForceField(a, k - 1)] = f[ForceField(a, k)];
         f[PointDistField(a, k - 1)] = f[PointDistField(a, k)];
-        f[ForceField(a, k)].clear(), f[PointDistField(a, k)].clear();
+        f[ForceField(a, k)].clear();
+        f[PointDistField(a, k)].clear();
         moved = true;
         k = kPointLoadRows; // the scan starts again at the last row
     }
@@ -52,14 +54,17 @@ bool tidyLineLoadRow(InputFields& f, Axis a, int r) {
     std::string& q2 = f[LineLoadField(a, r, 1)];
     std::string& ql = f[LineLoadField(a, r, 2)];
     std::string& d = f[LineLoadField(a, r, 3)];
-    if (V(q1) != 0 && q2.empty()) q2 = "0";
-    if (q1.empty() && V(q2) != 0) q1 = "0";
-    if (V(ql) != 0 && d.empty()) d = "0";
+    if (fieldValue(q1) != 0 && q2.empty()) q2 = "0";
+    if (q1.empty() && fieldValue(q2) != 0) q1 = "0";
+    if (fieldValue(ql) != 0 && d.empty()) d = "0";
     const bool anyText = !q1.empty() || !q2.empty() || !ql.empty() || !d.empty();
-    const bool meaningless =
-        (V(q1) == 0 && V(q2) == 0 && anyText) || ((V(q1) != 0 || V(q2) != 0) && V(ql) == 0);
+    const bool meaningless = (fieldValue(q1) == 0 && fieldValue(q2) == 0 && anyText) ||
+                             ((fieldValue(q1) != 0 || fieldValue(q2) != 0) && fieldValue(ql) == 0);
     if (!meaningless) return false;
-    q1.clear(), q2.clear(), ql.clear(), d.clear();
+    q1.clear();
+    q2.clear();
+    ql.clear();
+    d.clear();
     return true;
 }
 
@@ -95,33 +100,33 @@ void writeNormalForm(InputFields& f) {
 
 void readAxis(InputFields& f, Model& m, Axis a) {
     AxisOf ax = AxisData(m, a);
-    ax.MomentOfInertia = V(f[InertiaField(a)]);
+    ax.MomentOfInertia = fieldValue(f[InertiaField(a)]);
     int k = 0;
     for (int i = 0; i < kSupportSlots; ++i) {
         if (f[SupportField(a, i)].empty()) continue;
-        ax.SupportDist[k] = V(f[SupportField(a, i)]);
+        ax.SupportDist[k] = fieldValue(f[SupportField(a, i)]);
         ax.SupportUsed[k] = 1;
         ++k;
     }
     for (int row = 0; row < kPointLoadRows; ++row) {
-        ax.PointForce[row] = V(f[ForceField(a, row)]);
-        ax.PointDist[row] = V(f[PointDistField(a, row)]);
+        ax.PointForce[row] = fieldValue(f[ForceField(a, row)]);
+        ax.PointDist[row] = fieldValue(f[PointDistField(a, row)]);
     }
 }
 
 void markLoadsAtRightEnd(InputFields& f, Axis a) {
     for (int row = 0; row < kPointLoadRows; ++row)
-        if (V(f[ForceField(a, row)]) != 0 && V(f[PointDistField(a, row)]) == 0)
+        if (fieldValue(f[ForceField(a, row)]) != 0 && fieldValue(f[PointDistField(a, row)]) == 0)
             f[PointDistField(a, row)] = " 0";
 }
 
 void readLineLoads(const InputFields& f, Model& m, Axis a) {
     AxisOf ax = AxisData(m, a);
     for (int r = 0; r < kLineLoadRows; ++r) {
-        ax.LineLoadQ1[r] = V(f[LineLoadField(a, r, 0)]);
-        ax.LineLoadQ2[r] = V(f[LineLoadField(a, r, 1)]);
-        ax.LineLoadLength[r] = V(f[LineLoadField(a, r, 2)]);
-        ax.LineLoadDist[r] = V(f[LineLoadField(a, r, 3)]);
+        ax.LineLoadQ1[r] = fieldValue(f[LineLoadField(a, r, 0)]);
+        ax.LineLoadQ2[r] = fieldValue(f[LineLoadField(a, r, 1)]);
+        ax.LineLoadLength[r] = fieldValue(f[LineLoadField(a, r, 2)]);
+        ax.LineLoadDist[r] = fieldValue(f[LineLoadField(a, r, 3)]);
     }
 }
 
@@ -133,7 +138,7 @@ std::optional<Notice> pointLoadOutside(const Model& m, Axis a) {
     const ConstAxisOf ax = AxisData(m, a);
     for (int i = 0; i < kPointLoadRows; ++i) {
         const double d = ax.PointDist[i];
-        if (d >= 0 && d <= m.BeamLength + kPointLoadTolerance) continue;
+        if (d >= 0 && !beam::BeyondBeamEnd(d, m.BeamLength)) continue;
         return Notice{"(" + axisName(a) + "-Achse):Einzelkraft " + Str(i + 1) + " außerhalb des Trägers !",
                       kAborted, kMsgCritical};
     }
@@ -144,7 +149,7 @@ std::optional<Notice> supportOutside(const Model& m) {
     for (int i = 0; i < kSupportSlots; ++i)
         for (Axis a : kAxes) {
             const double d = AxisData(m, a).SupportDist[i];
-            if (d >= 0 && d <= m.BeamLength) continue;
+            if (d >= 0 && !beam::BeyondBeamEnd(d, m.BeamLength)) continue;
             return Notice{"Lager außerhalb des Trägers !",
                           a == Axis::X ? "Lagerung zur x-Achse" : "Lagerung zur y-Achse", kMsgCritical};
         }
@@ -160,7 +165,7 @@ std::optional<Notice> lineLoadFault(const Model& m) {
             const double d = ax.LineLoadDist[i], ql = ax.LineLoadLength[i];
             // A negative loaded length would reach back over its own start: refused like a load
             // outside the beam.
-            if (d < 0 || d + ql > m.BeamLength || ql < 0)
+            if (d < 0 || beam::BeyondBeamEnd(d + ql, m.BeamLength) || ql < 0)
                 return Notice{head + " außerhalb des Trägers !", title, kMsgCritical};
             if (ax.LineLoadQ1[i] * ax.LineLoadQ2[i] < 0) {
                 const std::string pair = a == Axis::X ? "qy1,qy2" : "qx1,qx2";
@@ -221,8 +226,8 @@ void ReadAndCheckInput(InputFields& fields, Model& model, const NoticeSink& show
     model = Model{};
     if (!tidy(fields, show)) return;
     writeNormalForm(fields);
-    model.BeamLength = V(fields[kFieldLength]);
-    model.ElasticModulus = V(fields[kFieldModulus]);
+    model.BeamLength = fieldValue(fields[kFieldLength]);
+    model.ElasticModulus = fieldValue(fields[kFieldModulus]);
     for (Axis a : kAxes)
         readAxis(fields, model, a);
     for (Axis a : kAxes)

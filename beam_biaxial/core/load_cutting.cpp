@@ -13,7 +13,8 @@ void appendSlices(AxisOf& ax, int row, int16_t& count) {
     const double ql = ax.LineLoadLength[row], d = ax.LineLoadDist[row];
     // The check refuses opposite signs, so a negative row is a positive one turned over.
     const double sign = (q1 < 0 || q2 < 0) ? -1.0 : 1.0;
-    q1 *= sign, q2 *= sign;
+    q1 *= sign;
+    q2 *= sign;
     const double w = ql / kSlicesPerRow; // slice width [mm]
     double a = q1;                       // intensity at the near edge of the slice [N/mm]
     for (int k = 1; k <= kSlicesPerRow; ++k) {

@@ -1,8 +1,11 @@
 // The load file of one axis and the clean-up before a calculation.
 #include "solver_input.h"
 
+#include "outside/rundal/axis_beam.h"
+#include "outside/rundal/biaxial_results.h"
 #include "outside/rundal/contract/axis_result_files.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/files.h"
 
 namespace kovalt::zwilar {
@@ -14,10 +17,11 @@ rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
     file.elasticModulus = model.ElasticModulus;
     file.length = model.BeamLength;
     file.momentOfInertia = ax.MomentOfInertia;
+    const double L = model.BeamLength;
     for (size_t i = 0; i < kLoadListSlots; ++i)
-        file.loads[i] = {ax.LoadListForce[i], ax.LoadListDist[i]};
+        file.loads[i] = {ax.LoadListForce[i], beam::OntoBeam(ax.LoadListDist[i], L)};
     for (int i = 0; i < kSupportSlots; ++i)
-        file.supports[i] = {ax.SupportDist[i], ax.SupportUsed[i] == 1};
+        file.supports[i] = {beam::OntoBeam(ax.SupportDist[i], L), ax.SupportUsed[i] == 1};
     return file;
 }
 
@@ -25,6 +29,16 @@ void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, 
     if (!rundal::WriteSolverLoadFile(ResolveInFolder(folder, rundal::kSolverLoadFile),
                                      SolverInput(model, axis)))
         errorFlag = 1;
+}
+
+bool SolverRefusesAxis(const Model& model, Axis axis) {
+    rundal::SolverLoadFile asRead;
+    statics::BeamModel beam;
+    if (!rundal::ParseSolverLoadFile(rundal::SolverLoadLines(SolverInput(model, axis)), asRead) ||
+        !rundal::BeamOfAxis(asRead, beam))
+        return true;
+    const statics::BeamSolution solution = statics::SolveBeam(beam);
+    return !solution.solved() || !rundal::SampleCurves(solution).finite;
 }
 
 void DeleteSolverFiles(const std::string& folder) {

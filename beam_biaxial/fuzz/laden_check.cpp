@@ -4,6 +4,7 @@
 #include "beam_biaxial/core/beam_sketch.h"
 #include "beam_biaxial/core/input_check.h"
 #include "beam_biaxial/core/input_file.h"
+#include "common/core/number_form.h"
 #include "common/testing/fuzz_require.h"
 
 #include <cmath>
@@ -72,6 +73,8 @@ bool LoadAndCheckInputFile(const std::string& path, LoadedInput& loaded) {
         Require(loaded.fields == untouchedFields());
         return false;
     }
+    for (const std::string& field : loaded.fields)
+        Require(IsNumberText(field));
     NormalizeSupportFields(loaded.fields, requireNotice);
     // Each sketch is drawn after its own input check, the second only when the first passed.
     for (Axis axis : {Axis::X, Axis::Y}) {

@@ -1,7 +1,7 @@
 // What zwilar's fuzz targets check while the input file is loaded as "Laden" takes it: a refused
-// file leaves the fields as they were; a loaded one is tidied and checked with a message for every
-// notice, its model and sketches hold finite numbers, and the tidied fields saved again read back
-// the same.
+// file leaves the fields as they were; a loaded one holds only empty fields and numbers, and is
+// tidied and checked with a message for every notice, its model and sketches hold finite numbers, and the
+// tidied fields saved again read back the same.
 #pragma once
 
 #include "beam_biaxial/core/model.h"

@@ -37,8 +37,10 @@ void checkPicture(CurvePicture picture, const CurveArrays& curves, const ResultA
     const CurveDrawing drawing = DrawCurvePicture(picture, curves, axes, length, RoundTo4());
     for (const CurveLine& line : drawing.lines)
         requireFinite({line.x1, line.y1, line.x2, line.y2});
-    for (const CurveText& text : drawing.texts)
-        requireFinite({text.x, text.y}), requireShown(text.text);
+    for (const CurveText& text : drawing.texts) {
+        requireFinite({text.x, text.y});
+        requireShown(text.text);
+    }
     // The curve's band: 39 units either side of the zero line at 65, or 42 below the resultant's at 10.
     const bool resultant = picture == CurvePicture::Fr;
     for (const CurvePoint& point : drawing.points) {

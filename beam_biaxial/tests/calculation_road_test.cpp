@@ -4,6 +4,7 @@
 // be given its load file.
 #include "window_test_support.h"
 
+#include "beam_common/core/solver_refusal.h"
 #include "common/ui/outside_library.h"
 
 #include <QFile>
@@ -24,6 +25,9 @@ class CalculationRoadTest : public QObject {
     void bothAxesAreSolvedInTurn();
     void refusals_data();
     void refusals();
+    void lineLoadEndingAtTheEndInDoublesIsSolved();
+    void beamTheSolverRefusesIsNoFileFault_data();
+    void beamTheSolverRefusesIsNoFileFault();
     void tidyingMessagesOfOneClickInOrder();
     void missingLibrary();
     void solverThatLeavesNoFiles();
@@ -148,6 +152,55 @@ void CalculationRoadTest::refusals() {
     QCOMPARE(messages(p.fake), QStringList{message});
     expectStillOnInput(p, watch);
     QVERIFY(!QFile::exists(p.folder.file("r.tmp")));
+}
+
+void CalculationRoadTest::lineLoadEndingAtTheEndInDoublesIsSolved() {
+    Program p;
+    p.folder.copyFromBuild({kRundal});
+    // 29.2 + 972.2 is 1001.4000000000001 in doubles.
+    p.set({{0, "1001.4"},
+           {1, "210000"},
+           {2, "10"},
+           {31, "10"},
+           {3, "1001.4"},
+           {4, "0"},
+           {32, "1001.4"},
+           {33, "0"},
+           {19, "2"},
+           {20, "2"},
+           {21, "972.2"},
+           {22, "29.2"}});
+    RoadWatcher watch(p);
+    p.main().Befehl11->click();
+    QCOMPARE(messages(p.fake), QStringList{});
+    QVERIFY(watch.resultsOpened);
+    QCOMPARE(watch.filesAtOpening, (QStringList{"lager0.tmp", "mb0.tmp", "biege0.tmp"}));
+}
+
+void CalculationRoadTest::beamTheSolverRefusesIsNoFileFault_data() {
+    QTest::addColumn<Texts>("input");
+    // The supports stay 1000 mm apart at the right end of a beam of 1E+10 mm.
+    QTest::newRow("L = 1E+10 mm") << Texts{{0, "10000000000"}};
+    QTest::newRow("E = 1E+308") << Texts{{1, "1E+308"}};
+    QTest::newRow("Ix = 1E+308") << Texts{{2, "1E+308"}};
+    QTest::newRow("Ix = 1E-320") << Texts{{2, "1E-320"}};
+    QTest::newRow("F = 1E+308") << Texts{{7, "1E+308"}};
+}
+
+// A beam that librundal refuses gets the solver's message, not the message of a file that failed.
+void CalculationRoadTest::beamTheSolverRefusesIsNoFileFault() {
+    QFETCH(Texts, input);
+    Program p;
+    p.folder.copyFromBuild({kRundal});
+    enterBeam(p);
+    p.set({{7, "10"}, {8, "500"}});
+    for (auto it = input.begin(); it != input.end(); ++it)
+        p.field(it.key())->setText(it.value());
+    RoadWatcher watch(p);
+    p.main().Befehl11->click();
+    QCOMPARE(messages(p.fake), QStringList{QString(beam::kSolverRefusalMessage) + "|Error:|0"});
+    QVERIFY(!watch.resultsOpened);
+    QVERIFY(p.main().isVisible());
 }
 
 void CalculationRoadTest::tidyingMessagesOfOneClickInOrder() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 namespace kovalt::zwilar {
 namespace {
@@ -58,6 +59,46 @@ TEST(InputFieldFile, ShortOrMissingFileLeavesFieldsUntouched) {
     EXPECT_FALSE(ReadInputFieldFile(folder.file("missing.BIAX"), fields));
     EXPECT_EQ(fields, numbered());
 }
+
+TEST(InputFieldFile, RandomBytesAreRefusedWhole) {
+    TempFolder folder;
+    std::mt19937 bytes(24);
+    std::string text;
+    for (int i = 0; i < 64 * 1024; ++i)
+        text += static_cast<char>(bytes() & 0xff);
+    writeRaw(folder.file("zufall.BIAX"), text);
+    InputFields fields = numbered();
+    EXPECT_FALSE(ReadInputFieldFile(folder.file("zufall.BIAX"), fields));
+    EXPECT_EQ(fields, numbered());
+}
+
+struct LineCase {
+    const char* name;
+    int line; ///< from 0; 60 and on are the lines after the fields
+    const char* text;
+};
+
+class ForeignLineTest : public testing::TestWithParam<LineCase> {};
+
+// A file the program wrote with one line changed: any line that is not a number refuses the file.
+TEST_P(ForeignLineTest, RefusesTheWholeFile) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 62; ++i)
+        text += (i == GetParam().line ? GetParam().text : numbered()[i % kFieldCount]) + "\r\n";
+    writeRaw(folder.file("a.BIAX"), text);
+    InputFields fields;
+    EXPECT_FALSE(ReadInputFieldFile(folder.file("a.BIAX"), fields));
+    EXPECT_EQ(fields, InputFields{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForeignLineTest,
+                         testing::Values(LineCase{"Word", 0, "Trägerlänge"}, LineCase{"Comma", 7, "1,5"},
+                                         LineCase{"ControlCharacter", 30, "12\x07"},
+                                         LineCase{"ReplacementCharacter", 59, "\xEF\xBF\xBD"},
+                                         LineCase{"NotANumber", 20, "nan"},
+                                         LineCase{"AfterTheFields", 61, "PK\x03\x04"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kovalt::zwilar

@@ -5,11 +5,15 @@
 
 #include "common/core/files.h"
 #include "common/core/recent_folders.h"
+#include "common/testing/unwritten_fifo.h"
 #include "common/ui/services.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
+#include <random>
 
 using namespace kovalt;
 using namespace kovalt::zwilar;
@@ -20,6 +24,8 @@ class InputFileTest : public QObject {
   private slots:
     void saveClearLoadRoundTrip();
     void shortFileIsRefusedWhole();
+    void fileThatIsNoInputIsRefusedAtOnce_data();
+    void fileThatIsNoInputIsRefusedAtOnce();
     void replacingAsksFirst_data();
     void replacingAsksFirst();
     void cancelledDialogsChangeNothing();
@@ -107,6 +113,44 @@ void InputFileTest::shortFileIsRefusedWhole() {
     p.main().Befehl10->click();
     QCOMPARE(messages(p.fake), QStringList{"Laden|Datei-Zugriffsfehler|16"});
     QCOMPARE(p.module.Fields(), fullInput());
+}
+
+void InputFileTest::fileThatIsNoInputIsRefusedAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe without a writer") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("64 KiB of random bytes") << "random";
+    QTest::newRow("text with a word among the numbers") << "word";
+}
+
+// "Laden" of something that is no input file: the file message at once, the fields as they were.
+void InputFileTest::fileThatIsNoInputIsRefusedAtOnce() {
+    QFETCH(QString, kind);
+    Program p;
+    p.module.SetFields(fullInput());
+    const std::string path = p.folder.file("x.BIAX").toStdString();
+    std::unique_ptr<UnwrittenFifo> fifo;
+    if (kind == "fifo") {
+        fifo = std::make_unique<UnwrittenFifo>(path);
+        QVERIFY(fifo->created());
+    } else if (kind == "folder") {
+        QVERIFY(QDir(p.folder.path()).mkdir("x.BIAX"));
+    } else {
+        const InputFields input = fullInput();
+        std::vector<std::string> lines(input.begin(), input.end());
+        lines[17] = "Trägerlänge";
+        std::string bytes;
+        std::mt19937 random(24);
+        for (int i = 0; i < 64 * 1024; ++i)
+            bytes += static_cast<char>(random() & 0xff);
+        QVERIFY(kind == "word" ? WriteTextLinesAtomic(path, lines)
+                               : WriteBytesAtomic(path, std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    }
+    p.fake.chooseFile(QString::fromStdString(path));
+    p.main().Befehl10->click();
+    QCOMPARE(messages(p.fake), QStringList{"Laden|Datei-Zugriffsfehler|16"});
+    QCOMPARE(p.module.Fields(), fullInput());
+    if (fifo) QVERIFY(!fifo->readerWaited());
 }
 
 void InputFileTest::replacingAsksFirst_data() {

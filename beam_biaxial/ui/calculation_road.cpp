@@ -8,6 +8,7 @@
 
 #include "beam_biaxial/core/load_cutting.h"
 #include "beam_biaxial/core/solver_input.h"
+#include "beam_common/core/solver_refusal.h"
 
 #include "common/core/app_folder.h"
 #include "common/ui/messages.h"
@@ -106,7 +107,11 @@ bool Module1::solveAxis(Axis axis) {
     ChangeToAppFolder();
     // The solver writes all of its files or none; without them there is nothing to show.
     if (calcs(0) != 0 || !SolverResultsPresent(AppFolder(), axis)) {
-        MsgBox(kSolverFailed, "Error", kMsgCritical, &main);
+        // The load file was written: either the solver refused the beam, or a file failed it.
+        if (SolverRefusesAxis(model, axis))
+            MsgBox(beam::kSolverRefusalMessage, beam::kSolverRefusalTitle, kMsgOk, &main);
+        else
+            MsgBox(kSolverFailed, "Error", kMsgCritical, &main);
         return false;
     }
     QApplication::processEvents();

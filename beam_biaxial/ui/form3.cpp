@@ -15,10 +15,13 @@ constexpr double kZwilarPi = 3.141592654;
 
 beam::DecompositionSetup setupOf(double* DecomposedFx, double* DecomposedFy) {
     beam::DecompositionSetup s;
-    s.widthTw = 6960, s.heightTw = 2805;
+    s.widthTw = 6960;
+    s.heightTw = 2805;
     s.headingTw = QRect(3450, 90, 3165, 435);
-    s.frameTopTw = 1650, s.frameBottomTw = 2730;
-    s.fyTopTw = 1890, s.fxTopTw = 2310;
+    s.frameTopTw = 1650;
+    s.frameBottomTw = 2730;
+    s.fyTopTw = 1890;
+    s.fxTopTw = 2310;
     s.typedLengthLimit = 0; // both fields take text of any length
     s.pi = kZwilarPi;
     s.zeroForceMessage = "Berechnung nicht möglich F=0";

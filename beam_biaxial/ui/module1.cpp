@@ -50,14 +50,20 @@ void Module1::ReadAndCheckInput(int16_t& status) {
     InputFields texts = Fields();
     // The fields are written back even when a message box is answered: what the check tidied
     // stays whatever the outcome.
-    zwilar::ReadAndCheckInput(
-        texts, model, [&](const Notice& n) { SetFields(texts), Show(n); }, status);
+    const NoticeSink showTidied = [&](const Notice& n) {
+        SetFields(texts);
+        Show(n);
+    };
+    zwilar::ReadAndCheckInput(texts, model, showTidied, status);
     SetFields(texts);
 }
 
 void Module1::NormalizeSupportFields() {
     InputFields texts = Fields();
-    zwilar::NormalizeSupportFields(texts, [&](const Notice& n) { SetFields(texts), Show(n); });
+    zwilar::NormalizeSupportFields(texts, [&](const Notice& n) {
+        SetFields(texts);
+        Show(n);
+    });
     SetFields(texts);
 }
 

@@ -9,6 +9,7 @@
 #include "common/ui/picture_box.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -55,10 +56,20 @@ void InputTableWindow::leaveToMainWindow() {
     mainWindow_->activateWindow();
 }
 
+void InputTableWindow::reject() {
+    leaveToMainWindow();
+}
+
 void InputTableWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     mainWindow_->setEnabled(false);
     if (NumericEdit* field = firstFocus()) field->setFocus();
+}
+
+void InputTableWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    // A table hidden by the system (the program minimised) is still open.
+    if (!event->spontaneous()) mainWindow_->setEnabled(true);
 }
 
 void InputTableWindow::paintEvent(QPaintEvent*) {

@@ -33,8 +33,12 @@ class InputTableWindow : public QDialog {
     PictureBox* makeDrawing(double leftTw, double topTw, double widthTw, double heightTw);
     /// Hides the table and gives the main window back.
     void leaveToMainWindow();
+    /// Escape and the window's close leave to the main window unless a table says otherwise.
+    void reject() override;
 
     void showEvent(QShowEvent* event) override;
+    /// However the table is hidden, the main window is given back.
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -1,7 +1,10 @@
 // Beam data file ↔ input fields.
 #include "beam_data_fields.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
+
+#include <cmath>
 
 namespace kovalt::zazidid {
 
@@ -24,6 +27,25 @@ zelkon::BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const Bea
     r.pointLoads.fill(0.0);
     for (int i = 0; i < kPointLoadFieldCount; ++i)
         r.pointLoads[i] = Val(texts.pointLoads[i]);
+    return r;
+}
+
+zelkon::BeamDataRecord PlacedOnBeam(zelkon::BeamDataRecord r) {
+    const double L = r.length;
+    for (double& x : r.supports)
+        if (x != zelkon::kEmptySupport) x = beam::OntoBeam(x, L);
+    for (int i = 1; i < kPointLoadFieldCount; i += 2)
+        r.pointLoads[i] = beam::OntoBeam(r.pointLoads[i], L);
+    for (int i = 0; i < kLineLoadFieldCount; i += 4) {
+        double& ql = r.lineLoads[i + 2];
+        double& d = r.lineLoads[i + 3];
+        d = beam::OntoBeam(d, L);
+        if (!(d + ql > L)) continue;
+        // L - d may round up again; the load then ends one step shorter.
+        ql = L - d;
+        while (ql > 0 && d + ql > L)
+            ql = std::nextafter(ql, 0.0);
+    }
     return r;
 }
 
@@ -62,7 +84,10 @@ void takeTables(const zelkon::BeamDataRecord& r, BeamInputTexts& t) {
     for (int i = 0; i < kPointLoadFieldCount; ++i)
         t.pointLoads[i] = Str(r.pointLoads[i]);
     for (int i = 0; i < kPointLoadFieldCount; i += 2)
-        if (Val(t.pointLoads[i]) == 0) t.pointLoads[i].clear(), t.pointLoads[i + 1].clear();
+        if (Val(t.pointLoads[i]) == 0) {
+            t.pointLoads[i].clear();
+            t.pointLoads[i + 1].clear();
+        }
     for (int i = 0; i < kLineLoadFieldCount; i += 4)
         if (Val(t.lineLoads[i]) == 0 && Val(t.lineLoads[i + 1]) == 0)
             for (int j = 0; j < 4; ++j)

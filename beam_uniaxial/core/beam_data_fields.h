@@ -14,6 +14,10 @@ namespace kovalt::zazidid {
 /// stand (an empty support is zelkon::kEmptySupport, an empty load field 0).
 zelkon::BeamDataRecord MakeBeamDataRecord(const BeamInputTexts& texts, const BeamModule& module);
 
+/// The record as the solver takes it: supports, point loads and line-load ends that the checks took
+/// as on the beam though a hair beyond its end are pulled back onto the end.
+zelkon::BeamDataRecord PlacedOnBeam(zelkon::BeamDataRecord record);
+
 /// The input that a loaded file gives.
 struct LoadedBeamInput {
     BeamInputTexts texts;

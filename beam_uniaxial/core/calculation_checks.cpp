@@ -1,6 +1,7 @@
 // The checks of the calculation road.
 #include "calculation_checks.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
 
 namespace kovalt::zazidid {
@@ -20,7 +21,7 @@ std::optional<FieldMessage> pointLoadOutside(const PointLoadTexts& f, double L) 
         if (d < 0)
             return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d<0) !",
                            "Error - Einzelkrafte:");
-        if (d > L)
+        if (beam::BeyondBeamEnd(d, L))
             return outside("Einzelkraft" + Str(n) + " ist außerhalb des Trägers (d>l) !",
                            "Error - Einzelkräfte:");
     }
@@ -32,7 +33,8 @@ std::optional<FieldMessage> supportOutside(const SupportTexts& supports, double 
         const double x = Val(supports[i]);
         const std::string support = std::string("Stütze ") + static_cast<char>('A' + i);
         if (x < 0) return outside(support + " ist außerhalb der Trägers (x<0) !", "Error - Trägerstützen:");
-        if (x > L) return outside(support + " ist außerhalb der Trägers (x>l) !", "Error - Trägerstützen:");
+        if (beam::BeyondBeamEnd(x, L))
+            return outside(support + " ist außerhalb der Trägers (x>l) !", "Error - Trägerstützen:");
     }
     return std::nullopt;
 }
@@ -40,7 +42,7 @@ std::optional<FieldMessage> supportOutside(const SupportTexts& supports, double 
 std::optional<FieldMessage> lineLoadOutside(const LineLoadTexts& q, double L) {
     for (int n = 1; n <= kLineLoadRows; ++n) {
         const int i = 4 * (n - 1);
-        if (Val(q[i + 3]) + Val(q[i + 2]) > L)
+        if (beam::BeyondBeamEnd(Val(q[i + 3]) + Val(q[i + 2]), L))
             return outside("Streckenlast" + Str(n) + " ist außerhalb der Trägers !",
                            "Error - Streckenlasten:");
     }

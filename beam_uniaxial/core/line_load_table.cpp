@@ -1,6 +1,7 @@
 // Line-load table.
 #include "load_tables.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
@@ -106,7 +107,8 @@ std::string checkRows(LineLoadTexts& q, double beamLength) {
         if (q1 * q2 < 0) return "Streckenlast (Nr." + n + ") - Unterschiedliches Vorzeichen nicht möglich !";
         if (ql < 0) return "Negative Längenbeschreibung (ql" + n + ") nicht möglich !";
         if (d < 0) return "Negative Längenbeschreibung (d" + n + ") nicht möglich !";
-        if (d + ql > beamLength) return "Streckenlast " + n + " ist außerhalb der Trägers !";
+        if (beam::BeyondBeamEnd(d + ql, beamLength))
+            return "Streckenlast " + n + " ist außerhalb der Trägers !";
     }
     return {};
 }

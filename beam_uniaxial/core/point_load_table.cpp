@@ -1,6 +1,7 @@
 // Point-load table.
 #include "load_tables.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
 
 namespace kovalt::zazidid {
@@ -19,7 +20,8 @@ Row row(PointLoadTexts& f, int r) {
 }
 
 void emptyRow(Row row) {
-    row.force.clear(), row.distance.clear();
+    row.force.clear();
+    row.distance.clear();
 }
 
 // Applies change to every row; true when it changed one.
@@ -59,7 +61,8 @@ bool moveRowsUp(PointLoadTexts& f) {
     for (int n = 0; n < kRows - 1;) {
         Row upper = row(f, n), lower = row(f, n + 1);
         if (Val(upper.force) == 0 && Val(lower.force) != 0) {
-            upper.force = lower.force, upper.distance = lower.distance;
+            upper.force = lower.force;
+            upper.distance = lower.distance;
             emptyRow(lower);
             moved = true;
             n = 0;
@@ -89,7 +92,7 @@ TableOkResult PointLoadTableOk(PointLoadTexts& f, double beamLength) {
                 {load + " ist außerhalb des Trägers (d<0) !", "Error - Einzelkrafte:", kMsgOk});
             return result;
         }
-        if (d > beamLength) {
+        if (beam::BeyondBeamEnd(d, beamLength)) {
             result.notices.push_back(
                 {load + " ist außerhalb des Trägers (d>l) !", "Error - Einzelkräfte:", kMsgOk});
             return result;

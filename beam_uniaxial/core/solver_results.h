@@ -4,6 +4,7 @@
 // (outside/zelkon/contract/serg_layout.h).
 #pragma once
 
+#include "beam_common/core/solver_refusal.h"
 #include "outside/zelkon/contract/beam_data_file.h"
 #include "outside/zelkon/contract/serg_layout.h"
 
@@ -53,8 +54,6 @@ bool ReadSolverResults(const std::string& folder, SolverResults& results);
 bool DeleteSolverResultFiles(const std::string& folder);
 
 /// The message of every failure of ReadSolverResults (title "Error:", no icon, with a beep).
-inline constexpr const char* kSolverResultsMessage =
-    "Fehler: Datei-Zugriffsfehler oder Abrundungsfehler ! Versuchen einen Wert minimal zu verändern z.B aus "
-    "q=1000 wird q=999.99999 !";
+inline constexpr const char* kSolverResultsMessage = beam::kSolverRefusalMessage;
 
 } // namespace kovalt::zazidid

@@ -1,6 +1,7 @@
 // Support table.
 #include "support_table.h"
 
+#include "beam_common/core/beam_extent.h"
 #include "common/core/number_form.h"
 #include "common/core/strings.h"
 
@@ -79,7 +80,7 @@ TableOkResult SupportTableOk(SupportTexts& fi, double beamLength) {
     TableOkResult result;
     for (int i = 0; i < kSupportFieldCount; ++i) {
         const double v = Val(fi[i]);
-        const char* where = v < 0 ? "(x<0)" : v > beamLength ? "(x>l)" : nullptr;
+        const char* where = v < 0 ? "(x<0)" : beam::BeyondBeamEnd(v, beamLength) ? "(x>l)" : nullptr;
         if (where) {
             result.notices.push_back({"Stütze " + letter(i) + " ist außerhalb der Trägers " + where + " !",
                                       "Error - Trägerstützen:", kMsgOk});

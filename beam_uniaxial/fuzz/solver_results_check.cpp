@@ -42,11 +42,15 @@ bool ReadAndCheckSolverResults(const std::string& folder) {
     requireShownTexts(results.ResultLines);
     for (bool deflectionShown : {false, true}) {
         const ShearDeflectionPageValues page = ShearDeflectionPage(results.ResultLines, deflectionShown);
-        requireShownTexts(page.erg), requireShownTexts(page.fe), requireShownTexts(page.we);
+        requireShownTexts(page.erg);
+        requireShownTexts(page.fe);
+        requireShownTexts(page.we);
         requireShownTexts(MaximaPage(results.ResultLines, deflectionShown));
     }
     const MomentPageValues moments = MomentPage(results.ResultLines);
-    requireShownTexts(moments.fe), requireShownTexts(moments.we), requireShownTexts(moments.lg);
+    requireShownTexts(moments.fe);
+    requireShownTexts(moments.we);
+    requireShownTexts(moments.lg);
     requireFinite(ShearForceDiagram(results.ShearCurvePoints));
     requireFinite(BendingMomentDiagram(results.MomentCurvePoints));
     requireFinite(DeflectionDiagram(results.DeflectionCurvePoints));

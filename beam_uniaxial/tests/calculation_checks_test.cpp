@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"PointLoadAtBothEnds", withPointLoad(1, "5", "1000"), nullptr, nullptr},
                     PositionCase{"SupportNegative", withSupport(2, "-5"),
                                  "Stütze C ist außerhalb der Trägers (x<0) !", "Error - Trägerstützen:"},
-                    PositionCase{"SupportBeyondL", withSupport(9, "1000.001"),
+                    PositionCase{"SupportBeyondL", withSupport(9, "1000.01"),
                                  "Stütze J ist außerhalb der Trägers (x>l) !", "Error - Trägerstützen:"},
                     PositionCase{"LineLoadEndBeyondL", withLineLoad(2, "300", "800"),
                                  "Streckenlast 2 ist außerhalb der Trägers !", "Error - Streckenlasten:"},

@@ -22,6 +22,7 @@ class CalculationRoadTest : public QObject {
   private slots:
     void twoSpanBeam();
     void cantilever();
+    void lineLoadEndingAtTheEndInDoublesIsSolved();
     void roadMessages_data();
     void roadMessages();
     void solverThatCannotBeLoaded_data();
@@ -109,6 +110,22 @@ void CalculationRoadTest::cantilever() {
     QVERIFY(page2);
     // The clamp is bearing A.
     QCOMPARE(texts(page2->lg).mid(0, 4), (QStringList{"-4000", " 3", " 0", ""}));
+}
+
+// 29.2 + 972.2 is 1001.4000000000001 in doubles: the table, the road and the solver take the load
+// as ending at the end of the beam. A simply supported beam under 1 N/mm from d = 29.2 to its end.
+void CalculationRoadTest::lineLoadEndingAtTheEndInDoublesIsSolved() {
+    Program p;
+    setTexts(fieldsOf(p.main().fi), {"1001.4", "", "", "", "1000", "210000"});
+    setTexts(fieldsOf(p.supports().fi), {"1001.4", "0"});
+    setTexts(fieldsOf(p.lineLoads().q), {"1", "1", "972.2", "29.2"});
+    p.lineLoads().okb->click();
+    QVERIFY(p.fake.messages.isEmpty());
+    Form10* page1 = calculate(p);
+    QVERIFY(page1);
+    QVERIFY(p.fake.messages.isEmpty());
+    // The largest shear is the reaction at the far support: 972.2 N * (29.2 + 972.2 / 2) / 1001.4.
+    QVERIFY2(page1->erg[6]->text().endsWith(".5003"), qPrintable(page1->erg[6]->text()));
 }
 
 void CalculationRoadTest::roadMessages_data() {

@@ -89,7 +89,7 @@ bool ResultModule::callSolver() {
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
     if (calcs) {
         module_.CurrentFilePath = folder + zelkon::kBeamDataFile;
-        if (module_.WriteBeamDataFile()) {
+        if (module_.WriteSolverBeamFile()) {
             calcs(0);
             return true;
         }

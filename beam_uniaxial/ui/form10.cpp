@@ -73,8 +73,10 @@ void Form10::buildValueColumn() {
         fe[2 * k] = valueLabel(7560, kDeflectionTops[k]);
         fe[2 * k + 1] = valueLabel(9570, kDeflectionTops[k]);
     }
-    erg[6] = valueLabel(7725, 3060), erg[7] = valueLabel(9570, 3060);
-    fe[6] = valueLabel(7680, 5040), fe[7] = valueLabel(9540, 5040);
+    erg[6] = valueLabel(7725, 3060);
+    erg[7] = valueLabel(9570, 3060);
+    fe[6] = valueLabel(7680, 5040);
+    fe[7] = valueLabel(9540, 5040);
 }
 
 void Form10::buildExtremeTable() {

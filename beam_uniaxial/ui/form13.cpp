@@ -76,7 +76,8 @@ void Form13::buildControls() {
         (*cover)->setAutoSize(true);
         (*cover)->hide();
     }
-    pic1->setObjectName("pic1"), pic4->setObjectName("pic4");
+    pic1->setObjectName("pic1");
+    pic4->setObjectName("pic4");
     Picture1 = pageButton("Seite drucken", ButtonSymbol::Print, 7440, 0, 1665, 375);
     Picture6 = pageButton("Seite speichern", ButtonSymbol::Save, 7440, 360, 1665, 375);
     Picture4 = pageButton("Abbrechen", ButtonSymbol::Leave, 7440, 750, 1680, 555);
@@ -94,7 +95,8 @@ void Form13::buildValueColumn() {
         fe[2 * k] = valueLabel(7680, kRowTops[k]);
         fe[2 * k + 1] = valueLabel(9600, kRowTops[k]);
     }
-    fe[6] = valueLabel(7800, 3150), fe[7] = valueLabel(9585, 3150);
+    fe[6] = valueLabel(7800, 3150);
+    fe[7] = valueLabel(9585, 3150);
 }
 
 void Form13::buildExtremeTable() {

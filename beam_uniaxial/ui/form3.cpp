@@ -15,10 +15,13 @@ namespace {
 
 beam::DecompositionSetup setupOf(const DecompositionTarget& target) {
     beam::DecompositionSetup s;
-    s.widthTw = 7170, s.heightTw = 3570;
+    s.widthTw = 7170;
+    s.heightTw = 3570;
     s.headingTw = QRect(3450, 120, 3615, 435);
-    s.frameTopTw = 1800, s.frameBottomTw = 2880;
-    s.fyTopTw = 2040, s.fxTopTw = 2460;
+    s.frameTopTw = 1800;
+    s.frameBottomTw = 2880;
+    s.fyTopTw = 2040;
+    s.fxTopTw = 2460;
     s.typedLengthLimit = 14;
     s.pi = kDecompositionPi;
     s.zeroForceMessage = "Kraft = 0";

@@ -58,10 +58,15 @@ void Form4::buildBeamFields() {
     Frame1 = new QGroupBox("Trägerdaten:", this);
     Frame1->setGeometry(TwRect(60, 60, 3885, 2085));
     ValueRows::Geometry rows;
-    rows.captionLeft = 60, rows.captionWidth = 1275;
-    rows.boxLeft = 1350, rows.boxWidth = 1320;
-    rows.unitLeft = 2730, rows.unitWidth = 1080;
-    rows.top = 300, rows.pitch = 285, rows.height = 285;
+    rows.captionLeft = 60;
+    rows.captionWidth = 1275;
+    rows.boxLeft = 1350;
+    rows.boxWidth = 1320;
+    rows.unitLeft = 2730;
+    rows.unitWidth = 1080;
+    rows.top = 300;
+    rows.pitch = 285;
+    rows.height = 285;
     ValueRows beamRows(Frame1, 6, rows);
     // The captions are wider in this font than the designed ones: a little narrower letters keep
     // them clear of the fields at their designed place.

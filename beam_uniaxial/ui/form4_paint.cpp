@@ -28,7 +28,8 @@ void face(PictureBox* button, int iconWidth, const std::function<void(Sketch&, c
 void supportsIcon(Sketch& sk, const QRect& r) {
     const int y = r.center().y() - 4;
     sk.beam(r.left() + 2, r.right() - 2, y);
-    sk.support(r.left() + 8, y + 2), sk.support(r.right() - 8, y + 2);
+    sk.support(r.left() + 8, y + 2);
+    sk.support(r.right() - 8, y + 2);
 }
 
 void clampIcon(Sketch& sk, const QRect& r, bool left) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "beam_uniaxial/core/beam_input.h"
+#include "outside/zelkon/contract/beam_data_file.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,6 +57,8 @@ class Modul1 {
     void ClearAllInputs();
     /// Writes the input to CurrentFilePath; false after "Fehler: Datei-Zugriffsfehler !".
     bool WriteBeamDataFile();
+    /// The same for the solver: positions a hair beyond the beam's end written as on its end.
+    bool WriteSolverBeamFile();
     /// Reads CurrentFilePath whole; a refused file leaves the input as it was.
     void LoadBeamDataFile();
     void SaveBeamDataAs();
@@ -65,6 +68,7 @@ class Modul1 {
 
   private:
     void putInputTexts(const BeamInputTexts& texts);
+    bool writeBeamRecord(const zelkon::BeamDataRecord& record);
 
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form1> form1_;

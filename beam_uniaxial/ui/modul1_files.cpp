@@ -44,7 +44,16 @@ void Modul1::ClearAllInputs() {
 
 bool Modul1::WriteBeamDataFile() {
     ReadBeamDataFields();
-    if (zelkon::WriteBeamData(CurrentFilePath, MakeBeamDataRecord(InputTexts(), beam))) return true;
+    return writeBeamRecord(MakeBeamDataRecord(InputTexts(), beam));
+}
+
+bool Modul1::WriteSolverBeamFile() {
+    ReadBeamDataFields();
+    return writeBeamRecord(PlacedOnBeam(MakeBeamDataRecord(InputTexts(), beam)));
+}
+
+bool Modul1::writeBeamRecord(const zelkon::BeamDataRecord& record) {
+    if (zelkon::WriteBeamData(CurrentFilePath, record)) return true;
     ShowFileAccessError(form4_.get());
     return false;
 }

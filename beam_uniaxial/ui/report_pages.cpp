@@ -68,20 +68,8 @@ PageContent maximaPage(const Form15& f, bool deflectionShown) {
 
 } // namespace
 
-void ResultModule::WriteReportPageInput() {
-    writeReportPage(ReportPage::Input);
-}
-
-void ResultModule::WriteReportPageShearDeflection() {
-    writeReportPage(ReportPage::ShearDeflection);
-}
-
 void ResultModule::WriteReportPageMoments() {
     writeReportPage(ReportPage::Moments);
-}
-
-void ResultModule::WriteReportPageMaxima() {
-    writeReportPage(ReportPage::Maxima);
 }
 
 QWidget* ResultModule::ownerOf(ReportPage page) const {

@@ -65,11 +65,9 @@ class ResultModule {
     void PlotDeflectionDiagram();
 
     // report_pages.cpp
-    /// The page writers: the pictures as "temp1.bmp" onwards, the job with the page's values, pravel.
-    void WriteReportPageInput();
-    void WriteReportPageShearDeflection();
+    /// The page writer of page 3: the pictures as "temp1.bmp" onwards, the job with the page's
+    /// values, pravel.
     void WriteReportPageMoments();
-    void WriteReportPageMaxima();
     /// The RTF target dialog of the page, then its writer in RTF mode.
     void ExportReportPageRtf(ReportPage page);
     /// The print question of the beam program, then the page's writer in print mode; the focus goes

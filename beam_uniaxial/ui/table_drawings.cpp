@@ -46,7 +46,8 @@ void DrawPointLoadTablePicture(PictureBox* picture) {
         // A beam on two supports with a downward force.
         const int y = 32, right1 = w / 2 - 18;
         sk.beam(14, right1, y);
-        sk.support(24, y + 2), sk.support(right1 - 10, y + 2);
+        sk.support(24, y + 2);
+        sk.support(right1 - 10, y + 2);
         sk.pointer(QPoint(100, y - 26), QPoint(100, y - 2), QBColor(1));
         sk.textAt(104, y - 28, "F", QBColor(1));
         sk.rightEndLine(right1, y - 10, 70);
@@ -67,7 +68,8 @@ void DrawLineLoadTablePicture(PictureBox* picture) {
     drawInto(picture, [](Sketch& sk, int w, int) {
         const int y = 48, right = w - 20, xq1 = right - 110, xq2 = xq1 - 170;
         sk.beam(20, right, y);
-        sk.support(40, y + 2), sk.support(right - 20, y + 2);
+        sk.support(40, y + 2);
+        sk.support(right - 20, y + 2);
         sk.lineLoad(xq1, xq2, y - 2, 18, 36);
         sk.textAt(xq2 - 16, y - 38, "q2", QBColor(1));
         sk.textAt(xq1 + 4, y - 22, "q1", QBColor(1));
@@ -75,7 +77,8 @@ void DrawLineLoadTablePicture(PictureBox* picture) {
         QPainter& p = sk.painter();
         p.save();
         p.setPen(QBColor(8));
-        p.drawLine(xq2, y + 2, xq2, 80), p.drawLine(xq1, y + 2, xq1, 80);
+        p.drawLine(xq2, y + 2, xq2, 80);
+        p.drawLine(xq1, y + 2, xq1, 80);
         p.restore();
         sk.dimensionAcross(xq1, xq2, 76, "ql", kDimension);
         sk.dimensionAcross(right, xq1, 76, "d", kDimension);
@@ -86,7 +89,8 @@ void DrawOverviewPicture(PictureBox* picture) {
     drawInto(picture, [](Sketch& sk, int w, int) {
         const int y = 30, right = w - 7, xA = 20, xB = 75, xq2 = 35, xq1 = 64, x1 = 100, x2 = 55;
         sk.beam(8, right, y);
-        sk.support(xA, y + 2, "A"), sk.support(xB, y + 2, "B");
+        sk.support(xA, y + 2, "A");
+        sk.support(xB, y + 2, "B");
         sk.lineLoad(xq1, xq2, y - 2, 8, 14);
         sk.textAt(xq2 - 12, y - 16, "q2", QBColor(1));
         sk.textAt(xq1 + 2, y - 12, "q1", QBColor(1));

@@ -125,7 +125,20 @@ bool DeleteEverySpelling(const std::string& folder, const std::string& name) {
     return gone;
 }
 
+bool IsRegularFileToRead(const std::string& path) {
+    // Opening without blocking: a FIFO with no writer would hold open() until one comes. The type is
+    // taken from the opened descriptor, so that a name that turns out to be a link is judged by
+    // what it leads to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
+    if (!IsRegularFileToRead(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     lines.clear();
@@ -138,6 +151,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    if (!IsRegularFileToRead(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -28,6 +28,11 @@ bool DeleteFile(const std::string& path);
 /// every one of them is gone.
 bool DeleteEverySpelling(const std::string& folder, const std::string& name);
 
+/// True when path names a regular file (a link: when it leads to one) that can be opened for
+/// reading. Never waits: a FIFO, a device or a folder is refused at once. Every reader below asks
+/// this first.
+bool IsRegularFileToRead(const std::string& path);
+
 /// Reads the lines of a text file; accepts CR LF and LF; false when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 

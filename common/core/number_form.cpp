@@ -57,12 +57,16 @@ double Val(std::string_view text) {
     bool negative = false;
     if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) negative = compact[i++] == '-';
     size_t mantissaDigits = 0;
-    while (i < compact.size() && isDigit(compact[i]))
-        number += compact[i++], ++mantissaDigits;
+    while (i < compact.size() && isDigit(compact[i])) {
+        number += compact[i++];
+        ++mantissaDigits;
+    }
     if (i < compact.size() && compact[i] == '.') {
         number += compact[i++];
-        while (i < compact.size() && isDigit(compact[i]))
-            number += compact[i++], ++mantissaDigits;
+        while (i < compact.size() && isDigit(compact[i])) {
+            number += compact[i++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return 0.0;
     long long exponent = 0;
@@ -97,6 +101,33 @@ double Val(std::string_view text) {
     }
     if (value == 0.0) return 0.0;
     return negative ? -value : value;
+}
+
+bool IsNumberText(std::string_view text) {
+    auto typed = [](char c) { return isDigit(c) || c == '.' || c == '+' || c == '-'; };
+    bool digitSeen = false;
+    size_t i = 0;
+    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+        if (text[i] == ' ') continue;
+        if (!typed(text[i])) return false;
+        digitSeen = digitSeen || isDigit(text[i]);
+    }
+    if (i == text.size()) return true;
+    // The exponent of a number: a sign, then digits only.
+    if (!digitSeen) return false;
+    size_t expDigits = 0;
+    bool signSeen = false;
+    for (++i; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ') continue;
+        if ((c == '+' || c == '-') && expDigits == 0 && !signSeen) {
+            signSeen = true;
+            continue;
+        }
+        if (!isDigit(c)) return false;
+        ++expDigits;
+    }
+    return expDigits > 0;
 }
 
 } // namespace kovalt

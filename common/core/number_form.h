@@ -19,4 +19,10 @@ std::string StrSingle(float value);
 /// sign and exponent taken; empty or non-numeric text, and numbers beyond the range of a double, give 0.
 double Val(std::string_view text);
 
+/// Whether a text, blanks skipped, is empty or a number as the suite's fields hold it: the
+/// characters the key filter lets through (digits, ".", "+", "-") in any order, such as a field
+/// may keep as typed, and at most one exponent ("E" or "e", a sign, digits) after a digit, as Str
+/// writes it. Anything else (letters, control characters, other bytes) is not.
+bool IsNumberText(std::string_view text);
+
 } // namespace kovalt

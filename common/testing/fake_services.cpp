@@ -20,8 +20,12 @@ FakeServices::~FakeServices() {
 }
 
 void FakeServices::clear() {
-    messages.clear(), dialogs.clear(), started.clear(), printed.clear();
-    answers_.clear(), files_.clear();
+    messages.clear();
+    dialogs.clear();
+    started.clear();
+    printed.clear();
+    answers_.clear();
+    files_.clear();
     beeps = ended = unansweredQuestions = 0;
 }
 

@@ -2,9 +2,11 @@
 #include "common/core/app_folder.h"
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
+#include "common/testing/unwritten_fifo.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kovalt {
@@ -39,6 +41,56 @@ TEST(FilesTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(ReadTextLines(folder.file("nicht-da.txt"), lines));
     EXPECT_TRUE(DeleteFile(folder.file("nicht-da.txt")));
 }
+
+// Every reader of the suite, as the tests below call it: true when it read something.
+struct Reader {
+    const char* name;
+    std::function<bool(const std::string&)> read;
+};
+
+const Reader kReaders[] = {
+    {"ReadTextLines",
+     [](const std::string& path) {
+         std::vector<std::string> lines;
+         return ReadTextLines(path, lines);
+     }},
+    {"ReadBytes",
+     [](const std::string& path) {
+         std::vector<uint8_t> bytes;
+         return ReadBytes(path, bytes);
+     }},
+    {"IsRegularFileToRead", IsRegularFileToRead},
+};
+
+class ReaderTest : public testing::TestWithParam<Reader> {};
+
+TEST_P(ReaderTest, RefusesAPipeWithoutWaitingForAWriter) {
+    TempFolder folder;
+    const UnwrittenFifo fifo(folder.file("x.BIAX"));
+    ASSERT_TRUE(fifo.created());
+    EXPECT_FALSE(GetParam().read(fifo.path()));
+    EXPECT_FALSE(fifo.readerWaited());
+}
+
+TEST_P(ReaderTest, RefusesAFolderAndADevice) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.file("ordner.BIAX"));
+    EXPECT_FALSE(GetParam().read(folder.file("ordner.BIAX")));
+    EXPECT_FALSE(GetParam().read("/dev/null")); // a character device that reads as empty
+}
+
+TEST_P(ReaderTest, ReadsARegularFileAlsoThroughALink) {
+    TempFolder folder;
+    std::ofstream(folder.file("a.txt"), std::ios::binary) << "1\r\n";
+    std::filesystem::create_symlink(folder.file("a.txt"), folder.file("link.txt"));
+    EXPECT_TRUE(GetParam().read(folder.file("a.txt")));
+    EXPECT_TRUE(GetParam().read(folder.file("link.txt")));
+    std::filesystem::create_symlink("/dev/null", folder.file("null.txt"));
+    EXPECT_FALSE(GetParam().read(folder.file("null.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, ReaderTest, testing::ValuesIn(kReaders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilesTest, DeletesEverySpellingOfAName) {
     TempFolder folder;

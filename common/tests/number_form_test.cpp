@@ -73,6 +73,40 @@ INSTANTIATE_TEST_SUITE_P(
                     ValCase{"underflow", "1E-999", 0}),
     [](const auto& info) { return info.param.name; });
 
+struct NumberTextCase {
+    const char* name;
+    std::string_view text;
+    bool number;
+};
+
+class NumberTextTest : public testing::TestWithParam<NumberTextCase> {};
+
+TEST_P(NumberTextTest, TellsFieldTextFromOtherText) {
+    EXPECT_EQ(IsNumberText(GetParam().text), GetParam().number) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberTextTest,
+    testing::Values(NumberTextCase{"empty", "", true}, NumberTextCase{"blanks", "   ", true},
+                    NumberTextCase{"as_str_writes_it", " 1.5", true},
+                    NumberTextCase{"negative", "-.25", true}, NumberTextCase{"exponent", "1E-05", true},
+                    NumberTextCase{"largest", "-1.79769313486232E+308", true},
+                    NumberTextCase{"lower_exponent", "1e3", true},
+                    NumberTextCase{"inner_blanks", "  2 000 ", true},
+                    // What the key filter lets a field keep as typed.
+                    NumberTextCase{"two_points", "1.2.3", true}, NumberTextCase{"sign_only", "-", true},
+                    NumberTextCase{"signs_between", "5-+3", true}, NumberTextCase{"letters", "abc", false},
+                    NumberTextCase{"trailing_letter", "12.5x", false}, NumberTextCase{"comma", "1,5", false},
+                    NumberTextCase{"nan", "nan", false}, NumberTextCase{"inf", "-inf", false},
+                    NumberTextCase{"tab", "5\t", false}, NumberTextCase{"control", "\x01", false},
+                    NumberTextCase{"nul", std::string_view("1\0", 2), false},
+                    NumberTextCase{"replacement_character", "\xEF\xBF\xBD", false},
+                    NumberTextCase{"exponent_without_digits", "3E", false},
+                    NumberTextCase{"exponent_without_mantissa", "E5", false},
+                    NumberTextCase{"two_exponent_signs", "1E+-5", false},
+                    NumberTextCase{"two_exponents", "1E5E5", false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(ValTest, RoundTripsThroughStr) {
     for (double v : {0.1, -2.0 / 3.0, 123456.789, 1e-12, 9.87654321e20, 8360000.0})
         EXPECT_DOUBLE_EQ(Val(Str(v)), v) << Str(v);

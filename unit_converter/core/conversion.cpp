@@ -12,7 +12,7 @@ namespace {
 
 using Rows = std::array<double, kUnitRows + 1>;
 
-double P(int k) {
+double powerOfTen(int k) {
     return std::pow(10.0, k);
 }
 
@@ -24,20 +24,20 @@ constexpr double kKilopondPerNewton = 1.0 / kNewtonPerKilopond;
 void length(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-3) * d, P(-4) * d, P(-6) * d};
+        r = {d, powerOfTen(-3) * d, powerOfTen(-4) * d, powerOfTen(-6) * d};
         break;
     case 1:
-        r = {P(3) * d, d, P(-1) * d, P(-3) * d};
+        r = {powerOfTen(3) * d, d, powerOfTen(-1) * d, powerOfTen(-3) * d};
         break;
     case 2:
-        r = {P(4) * d, 10 * d, d, P(-2) * d};
+        r = {powerOfTen(4) * d, 10 * d, d, powerOfTen(-2) * d};
         break;
     case 3:
-        r = {P(6) * d, P(3) * d, P(2) * d, d};
+        r = {powerOfTen(6) * d, powerOfTen(3) * d, powerOfTen(2) * d, d};
         break;
     case 4: {
         const double mm = kMmPerInch * d;
-        r = {P(3) * mm, mm, P(-1) * mm, P(-3) * mm, d};
+        r = {powerOfTen(3) * mm, mm, powerOfTen(-1) * mm, powerOfTen(-3) * mm, d};
         return;
     }
     }
@@ -47,13 +47,13 @@ void length(Rows& r, int row, double d) {
 void area(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-2) * d, P(-6) * d};
+        r = {d, powerOfTen(-2) * d, powerOfTen(-6) * d};
         break;
     case 1:
-        r = {P(2) * d, d, P(-4) * d};
+        r = {powerOfTen(2) * d, d, powerOfTen(-4) * d};
         break;
     case 2:
-        r = {P(6) * d, P(4) * d, d};
+        r = {powerOfTen(6) * d, powerOfTen(4) * d, d};
         break;
     }
 }
@@ -61,16 +61,16 @@ void area(Rows& r, int row, double d) {
 void volume(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-3) * d, P(-9) * d, P(-6) * d};
+        r = {d, powerOfTen(-3) * d, powerOfTen(-9) * d, powerOfTen(-6) * d};
         break;
     case 1:
-        r = {P(3) * d, d, P(-6) * d, P(-3) * d};
+        r = {powerOfTen(3) * d, d, powerOfTen(-6) * d, powerOfTen(-3) * d};
         break;
     case 2:
-        r = {P(9) * d, P(6) * d, d, P(3) * d};
+        r = {powerOfTen(9) * d, powerOfTen(6) * d, d, powerOfTen(3) * d};
         break;
     case 3:
-        r = {P(6) * d, P(3) * d, P(-3) * d, d};
+        r = {powerOfTen(6) * d, powerOfTen(3) * d, powerOfTen(-3) * d, d};
         break;
     }
 }
@@ -78,16 +78,16 @@ void volume(Rows& r, int row, double d) {
 void mass(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-3) * d, P(-6) * d, P(-9) * d};
+        r = {d, powerOfTen(-3) * d, powerOfTen(-6) * d, powerOfTen(-9) * d};
         break;
     case 1:
-        r = {P(3) * d, d, P(-3) * d, P(-6) * d};
+        r = {powerOfTen(3) * d, d, powerOfTen(-3) * d, powerOfTen(-6) * d};
         break;
     case 2:
-        r = {P(6) * d, P(3) * d, d, P(-3) * d};
+        r = {powerOfTen(6) * d, powerOfTen(3) * d, d, powerOfTen(-3) * d};
         break;
     case 3:
-        r = {P(9) * d, P(6) * d, P(3) * d, d};
+        r = {powerOfTen(9) * d, powerOfTen(6) * d, powerOfTen(3) * d, d};
         break;
     }
 }
@@ -95,13 +95,13 @@ void mass(Rows& r, int row, double d) {
 void pressure(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-6) * d, P(-5) * d};
+        r = {d, powerOfTen(-6) * d, powerOfTen(-5) * d};
         break;
     case 1:
-        r = {P(6) * d, d, 10 * d};
+        r = {powerOfTen(6) * d, d, 10 * d};
         break;
     case 2:
-        r = {P(5) * d, 0.1 * d, d};
+        r = {powerOfTen(5) * d, 0.1 * d, d};
         break;
     }
 }
@@ -116,10 +116,10 @@ void speed(Rows& r, int row, double d) {
 void power(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-3) * d, P(-3) * d * kPsPerKw};
+        r = {d, powerOfTen(-3) * d, powerOfTen(-3) * d * kPsPerKw};
         break;
     case 1:
-        r = {P(3) * d, d, kPsPerKw * d};
+        r = {powerOfTen(3) * d, d, kPsPerKw * d};
         break;
     case 2:
         r = {d * 1000 / kPsPerKw, d / kPsPerKw, d};
@@ -130,10 +130,10 @@ void power(Rows& r, int row, double d) {
 void force(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, P(-3) * d, kKilopondPerNewton * d};
+        r = {d, powerOfTen(-3) * d, kKilopondPerNewton * d};
         break;
     case 1:
-        r = {P(3) * d, d, P(3) * (kKilopondPerNewton * d)};
+        r = {powerOfTen(3) * d, d, powerOfTen(3) * (kKilopondPerNewton * d)};
         break;
     case 2: {
         const double n = d / kKilopondPerNewton;
@@ -146,12 +146,12 @@ void force(Rows& r, int row, double d) {
 void moment(Rows& r, int row, double d) {
     switch (row) {
     case 0: {
-        const double nm = P(-3) * d;
-        r = {d, nm, P(-3) * nm};
+        const double nm = powerOfTen(-3) * d;
+        r = {d, nm, powerOfTen(-3) * nm};
         break;
     }
     case 1:
-        r = {P(3) * d, d, P(-3) * d};
+        r = {powerOfTen(3) * d, d, powerOfTen(-3) * d};
         break;
     case 2: {
         const double nm = 1000 * d;
@@ -163,15 +163,15 @@ void moment(Rows& r, int row, double d) {
 
 void twoUnits(Rows& r, int row, double d, int power) {
     if (row == 0)
-        r = {d, P(-power) * d};
+        r = {d, powerOfTen(-power) * d};
     else
-        r = {P(power) * d, d};
+        r = {powerOfTen(power) * d, d};
 }
 
 void stress(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, 100 * d, P(6) * d, P(-1) * d, 1000 * d};
+        r = {d, 100 * d, powerOfTen(6) * d, powerOfTen(-1) * d, 1000 * d};
         break;
     case 1:
         r = {0.01 * d, d, 10000 * d, 0.001 * d, 10 * d};

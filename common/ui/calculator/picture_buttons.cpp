@@ -42,7 +42,8 @@ void drawPaperSheet(QPainter& p, const QRectF& s) {
 }
 
 void drawCalculate(QPainter& p, const QRectF& s) {
-    p.setPen(Qt::NoPen), p.setBrush(QColor(0, 128, 64));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 128, 64));
     p.drawRoundedRect(s.adjusted(1, 1, -1, -1), 3, 3);
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(QPointF(s.left() + 4, s.center().y() - 2.5), QPointF(s.right() - 4, s.center().y() - 2.5));
@@ -57,14 +58,16 @@ void drawNew(QPainter& p, const QRectF& s) {
 
 void drawPrint(QPainter& p, const QRectF& s) {
     drawPaperSheet(p, QRectF(s.left() + 3, s.top(), s.width() - 5, s.height() * 0.55));
-    p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(90, 90, 110));
+    p.setPen(QPen(QBColor(0), 1));
+    p.setBrush(QColor(90, 90, 110));
     p.drawRoundedRect(QRectF(s.left(), s.top() + s.height() * 0.4, s.width(), s.height() * 0.45), 2, 2);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(s.left() + 4, s.bottom() - 4, s.width() - 8, 4));
 }
 
 void drawSave(QPainter& p, const QRectF& s) {
-    p.setPen(QPen(QBColor(0), 1)), p.setBrush(QColor(40, 70, 160));
+    p.setPen(QPen(QBColor(0), 1));
+    p.setBrush(QColor(40, 70, 160));
     p.drawRect(s.adjusted(1, 1, -1, -1));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(s.left() + 4, s.top() + 1, s.width() - 8, s.height() * 0.4));
@@ -73,7 +76,8 @@ void drawSave(QPainter& p, const QRectF& s) {
 }
 
 void drawInfo(QPainter& p, const QRectF& s) {
-    p.setPen(Qt::NoPen), p.setBrush(QColor(30, 90, 200));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 200));
     p.drawEllipse(s.adjusted(1, 1, -1, -1));
     p.setPen(QPen(Qt::white, 2.2));
     p.drawPoint(QPointF(s.center().x(), s.top() + 5));
@@ -81,7 +85,8 @@ void drawInfo(QPainter& p, const QRectF& s) {
 }
 
 void drawLeave(QPainter& p, const QRectF& s) {
-    p.setPen(QPen(QBColor(8), 1)), p.setBrush(QColor(150, 100, 50));
+    p.setPen(QPen(QBColor(8), 1));
+    p.setBrush(QColor(150, 100, 50));
     p.drawRect(QRectF(s.left() + 1, s.top() + 1, s.width() * 0.5, s.height() - 2));
     p.setPen(QPen(QColor(200, 0, 0), 2));
     p.drawLine(QPointF(s.center().x() - 2, s.center().y()), QPointF(s.right() - 1, s.center().y()));
@@ -90,7 +95,8 @@ void drawLeave(QPainter& p, const QRectF& s) {
 }
 
 void drawTable(QPainter& p, const QRectF& s) {
-    p.setPen(QPen(QBColor(8), 1)), p.setBrush(Qt::white);
+    p.setPen(QPen(QBColor(8), 1));
+    p.setBrush(Qt::white);
     p.drawRect(s.adjusted(1, 1, -1, -1));
     for (int i = 1; i < 4; ++i) {
         const double y = s.top() + 1 + i * (s.height() - 2) / 4;

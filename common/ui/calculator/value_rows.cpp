@@ -22,7 +22,9 @@ ValueRows::ValueRows(QWidget* parent, int count, const Geometry& g) {
         auto* unit = new QLabel("Einheit", parent);
         unit->setGeometry(TwRect(g.unitLeft, top, g.unitWidth, g.height));
         unit->setFont(DefaultFont());
-        captions_.push_back(caption), boxes_.push_back(box), units_.push_back(unit);
+        captions_.push_back(caption);
+        boxes_.push_back(box);
+        units_.push_back(unit);
     }
 }
 
