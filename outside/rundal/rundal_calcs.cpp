@@ -30,7 +30,8 @@ bool CalculateBiaxialAxis() {
     SampleCurves(solution, curves);
     if (!curves.finite) return false;
     const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));
-    const std::vector<solver::OutputFile> files{{lager, forces}, {mb, curves.moments}, {biege, curves.deflections}};
+    const std::vector<solver::OutputFile> files{
+        {lager, forces}, {mb, curves.moments}, {biege, curves.deflections}};
     return solver::WriteAllOrNone(files);
 }
 

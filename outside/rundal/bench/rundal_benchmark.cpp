@@ -4,8 +4,8 @@
 // files of the sizes of the result files the same way, with nothing computed.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
-#include "outside/rundal/rundal_calcs.h"
 #include "outside/rundal/contract/axis_result_files.h"
+#include "outside/rundal/rundal_calcs.h"
 #include "outside/rundal/tests/load_file_writer.h"
 #include "outside/solver_io/solver_files.h"
 
@@ -59,8 +59,9 @@ void WritingAndReadingItsFiles(benchmark::State& state) {
         // As CALCS does: the files of an earlier call go first, the new ones take their names.
         kovalt::solver::DeleteOutputs(names);
         const std::vector<uint8_t> forces = kovalt::solver::TextFileBytes(lager);
-        const bool ok = readWhole(kSolverLoadFile, read) &&
-                        kovalt::solver::WriteAllOrNone({{names[0], forces}, {names[1], mb}, {names[2], biege}});
+        const bool ok =
+            readWhole(kSolverLoadFile, read) &&
+            kovalt::solver::WriteAllOrNone({{names[0], forces}, {names[1], mb}, {names[2], biege}});
         benchmark::DoNotOptimize(ok);
         if (!ok) state.SkipWithError("a file failed");
     }

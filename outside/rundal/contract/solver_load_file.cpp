@@ -1,12 +1,14 @@
 // The load file of one axis of the biaxial beam, written and read.
 #include "solver_load_file.h"
 
-#include "common/core/files.h"
 #include "common/core/number_form.h"
+#include "outside/solver_io/number_text.h"
+#include "outside/solver_io/solver_files.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace kovalt::rundal {
@@ -42,6 +44,22 @@ bool readNumber(std::string_view text, double& value) {
     return error == std::errc() && std::isfinite(value);
 }
 
+/// The lines in their order: number(value) for a number, text(line) for a fixed text.
+void forEachLine(const SolverLoadFile& file, const std::function<void(double)>& number,
+                 const std::function<void(const char*)>& text) {
+    text(file.axis == 0 ? "0" : "1");
+    for (double value : {file.elasticModulus, file.length, file.momentOfInertia})
+        number(value);
+    for (const LoadSlot& slot : file.loads) {
+        number(slot.force);
+        number(slot.position);
+    }
+    for (const SupportSlot& slot : file.supports) {
+        number(slot.position);
+        text(slot.used ? " 1" : " 0");
+    }
+}
+
 std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
     return std::vector<std::string_view>(lines.begin(), lines.end());
 }
@@ -49,22 +67,30 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
 } // namespace
 
 std::vector<std::string> SolverLoadLines(const SolverLoadFile& file) {
-    std::vector<std::string> lines{file.axis == 0 ? "0" : "1", Str(file.elasticModulus), Str(file.length),
-                                   Str(file.momentOfInertia)};
+    std::vector<std::string> lines;
     lines.reserve(kSolverLoadFileLines);
-    for (const LoadSlot& slot : file.loads) {
-        lines.push_back(Str(slot.force));
-        lines.push_back(Str(slot.position));
-    }
-    for (const SupportSlot& slot : file.supports) {
-        lines.push_back(Str(slot.position));
-        lines.push_back(slot.used ? " 1" : " 0");
-    }
+    forEachLine(
+        file, [&](double value) { lines.push_back(Str(value)); },
+        [&](const char* text) { lines.emplace_back(text); });
     return lines;
 }
 
 bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file) {
-    return WriteTextLinesAtomic(path, SolverLoadLines(file));
+    // A scratch file of one calculation: written whole, but not forced to the disk.
+    std::string text;
+    text.reserve(kSolverLoadFileLines * 8);
+    forEachLine(
+        file,
+        [&](double value) {
+            solver::AppendStr(text, value);
+            text += "\r\n";
+        },
+        [&](const char* line) {
+            text += line;
+            text += "\r\n";
+        });
+    return solver::WriteScratchFile(path,
+                                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 std::vector<std::string_view> TextLines(std::string_view text) {
