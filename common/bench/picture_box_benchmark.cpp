@@ -25,41 +25,38 @@ void setUp(kovalt::PictureBox& box) {
     box.cls();
 }
 
-void CurveAsOnePolyline(benchmark::State& state) {
+/// Clears the picture, draws the curve and reads the picture back, as a results window does.
+template <class Draw> void drawRepeatedly(benchmark::State& state, Draw draw) {
     kovalt::PictureBox box;
     setUp(box);
     const std::vector<QPointF> points = curve();
     for (auto _ : state) {
         box.cls();
-        box.polyline(points, kovalt::QBColor(12));
+        draw(box, points);
         benchmark::DoNotOptimize(box.image().constBits());
     }
+}
+
+void CurveAsOnePolyline(benchmark::State& state) {
+    drawRepeatedly(state, [](kovalt::PictureBox& box, const std::vector<QPointF>& points) {
+        box.polyline(points, kovalt::QBColor(12));
+    });
 }
 BENCHMARK(CurveAsOnePolyline)->Unit(benchmark::kMillisecond);
 
 void CurveStrokeByStroke(benchmark::State& state) {
-    kovalt::PictureBox box;
-    setUp(box);
-    const std::vector<QPointF> points = curve();
-    for (auto _ : state) {
-        box.cls();
+    drawRepeatedly(state, [](kovalt::PictureBox& box, const std::vector<QPointF>& points) {
         for (size_t i = 1; i < points.size(); ++i)
             box.line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(), kovalt::QBColor(12));
-        benchmark::DoNotOptimize(box.image().constBits());
-    }
+    });
 }
 BENCHMARK(CurveStrokeByStroke)->Unit(benchmark::kMillisecond);
 
 void CurvePointByPoint(benchmark::State& state) {
-    kovalt::PictureBox box;
-    setUp(box);
-    const std::vector<QPointF> points = curve();
-    for (auto _ : state) {
-        box.cls();
+    drawRepeatedly(state, [](kovalt::PictureBox& box, const std::vector<QPointF>& points) {
         for (const QPointF& p : points)
             box.pset(p.x(), p.y(), kovalt::QBColor(12));
-        benchmark::DoNotOptimize(box.image().constBits());
-    }
+    });
 }
 BENCHMARK(CurvePointByPoint)->Unit(benchmark::kMillisecond);
 

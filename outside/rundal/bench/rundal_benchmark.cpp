@@ -15,19 +15,10 @@
 
 namespace {
 
-kovalt::rundal::testing::AxisInput fullAxis() {
-    kovalt::rundal::testing::AxisInput in;
-    in.length = 9000, in.momentOfInertia = 5790;
-    in.supports = {9000, 6100, 2500, 0};
-    in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
-    for (int i = 0; i < 6; ++i)
-        in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
-    return in;
-}
-
 void RundalCalcsFullAxis(benchmark::State& state) {
     kovalt::TempFolder folder;
-    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), kovalt::rundal::testing::LoadFileLines(fullAxis()));
+    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"),
+                                 kovalt::rundal::testing::LoadFileLines(kovalt::rundal::testing::FullAxis()));
     for (auto _ : state) {
         const bool ok = kovalt::rundal::CalculateBiaxialAxis();
         benchmark::DoNotOptimize(ok);
@@ -49,7 +40,7 @@ bool readWhole(const char* path, std::vector<char>& bytes) {
 void WritingAndReadingItsFiles(benchmark::State& state) {
     using namespace kovalt::rundal;
     kovalt::TempFolder folder;
-    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(fullAxis()));
+    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(testing::FullAxis()));
     const std::vector<std::string> lager{" 3", " 1", " 2", " 3", " 4"};
     const std::vector<uint8_t> mb(kMomentCurveFileSize, 1), biege(kDeflectionCurveFileSize, 2);
     std::vector<char> read;

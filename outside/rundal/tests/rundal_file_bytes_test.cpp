@@ -36,16 +36,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-AxisInput fullAxis() {
-    AxisInput in;
-    in.length = 9000, in.momentOfInertia = 5790;
-    in.supports = {9000, 6100, 2500, 0};
-    in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
-    for (int i = 0; i < 6; ++i)
-        in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
-    return in;
-}
-
 AxisInput overhangOfTheSecondAxis() {
     AxisInput in;
     in.axis = 1, in.length = 8000, in.momentOfInertia = 1943;
@@ -89,7 +79,7 @@ TEST_P(RundalFileBytes, AreThoseOfTheEarlierWriter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beams, RundalFileBytes,
-    ::testing::Values(Case{"FullAxis", fullAxis(), 0xbed9a041b1ccc8f1ull, 0xc1a09716e95bc475ull,
+    ::testing::Values(Case{"FullAxis", testing::FullAxis(), 0xbed9a041b1ccc8f1ull, 0xc1a09716e95bc475ull,
                            0xa1c0a9c536438dc7ull, 0xeff47da8d8e4e11dull},
                       Case{"OverhangOfTheSecondAxis", overhangOfTheSecondAxis(), 0xa44ca0d367142d28ull,
                            0x9a3a03f3f7cc4057ull, 0x847aaf5c7db04c44ull, 0xd353158b3879a8fcull},
