@@ -23,8 +23,11 @@ void drawInto(PictureBox* picture, const CurveDrawing& drawing) {
         picture->setCurrent(t.x, t.y);
         picture->printText(QString::fromStdString(t.text));
     }
+    std::vector<QPointF> points;
+    points.reserve(drawing.points.size());
     for (const CurvePoint& p : drawing.points)
-        picture->pset(p.x, p.y, QBColor(kCurveColour));
+        points.emplace_back(p.x, p.y);
+    picture->psets(points, QBColor(kCurveColour));
 }
 
 } // namespace

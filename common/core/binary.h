@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace kovalt {
@@ -11,6 +12,17 @@ inline void PutDouble(std::vector<uint8_t>& out, double value) {
     auto bits = std::bit_cast<uint64_t>(value);
     for (int i = 0; i < 8; ++i)
         out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+}
+
+/// The same eight bytes as PutDouble, written at out.
+inline void PutDoubleAt(uint8_t* out, double value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, sizeof value);
+    } else {
+        const auto bits = std::bit_cast<uint64_t>(value);
+        for (int i = 0; i < 8; ++i)
+            out[i] = static_cast<uint8_t>(bits >> (8 * i));
+    }
 }
 
 inline double GetDouble(const uint8_t* in) {

@@ -15,6 +15,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     image_.fill(back_);
 }
 
+PictureBox::~PictureBox() = default;
+
 void PictureBox::setSunkenBorder(bool on) {
     border_ = on ? 2 : 0;
     resizeEvent(nullptr);
@@ -70,9 +72,6 @@ double PictureBox::pixelsPerUnitY() const {
 double PictureBox::scaleWidth() const {
     return innerSize().width() / pixelsPerUnitX();
 }
-double PictureBox::scaleHeight() const {
-    return innerSize().height() / pixelsPerUnitY();
-}
 
 QPointF PictureBox::toPixel(double x, double y) const {
     return QPointF((x - left_) * pixelsPerUnitX(), (y - top_) * pixelsPerUnitY());
@@ -83,6 +82,7 @@ QPointF PictureBox::toUser(const QPointF& pixel) const {
 }
 
 void PictureBox::cls() {
+    endDrawing();
     syncImageSize();
     image_.fill(back_);
     curX_ = left_, curY_ = top_;
@@ -98,15 +98,15 @@ void PictureBox::setPicture(const QImage& picture) {
         QPainter(&sized).drawImage(0, 0, copy);
         copy = sized;
     }
+    endDrawing();
     image_ = copy;
     update();
 }
 
 void PictureBox::paintPicture(const QImage& picture, double x, double y) {
-    syncImageSize();
-    QPainter painter(&image_);
+    QPainter& painter = drawingPainter(fore_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(toPixel(x, y), picture);
-    update();
 }
 
 bool PictureBox::saveBmp(const QString& path) const {
@@ -139,6 +139,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 const QImage& PictureBox::image() const {
+    endDrawing();
     syncImageSize();
     return image_;
 }
@@ -149,6 +150,7 @@ void PictureBox::resizeEvent(QResizeEvent*) {
 
 void PictureBox::syncImageSize() const {
     if (image_.size() == innerSize()) return;
+    endDrawing();
     QImage sized(innerSize(), QImage::Format_RGB32);
     sized.fill(back_);
     QPainter(&sized).drawImage(0, 0, image_);
@@ -157,8 +159,6 @@ void PictureBox::syncImageSize() const {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    const QPointF user = toUser(event->position() - QPointF(border_, border_));
-    emit mousePressed(event->button(), user.x(), user.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

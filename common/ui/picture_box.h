@@ -6,7 +6,11 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 #include <optional>
+#include <span>
+
+class QPainter;
 
 namespace kovalt {
 
@@ -16,6 +20,7 @@ class PictureBox : public QWidget {
     enum class DrawMode { CopyPen, XorPen };
 
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // Appearance.
     /// A sunken border of two pixels on each side; the drawing area is the inner part.
@@ -43,7 +48,6 @@ class PictureBox : public QWidget {
     double scaleLeft() const { return left_; }
     double scaleTop() const { return top_; }
     double scaleWidth() const;
-    double scaleHeight() const;
     QPointF toPixel(double x, double y) const;
     QPointF toUser(const QPointF& pixel) const;
 
@@ -57,6 +61,11 @@ class PictureBox : public QWidget {
     void circle(double x, double y, double radius, std::optional<QColor> color = {},
                 std::optional<double> start = {}, std::optional<double> end = {}, double aspect = 1.0);
     void pset(double x, double y, std::optional<QColor> color = {});
+    /// A line through the points, each to the next: the pixels of line() from each point to the
+    /// next, drawn in one go. The current position moves to the last point.
+    void polyline(std::span<const QPointF> points, std::optional<QColor> color = {});
+    /// The pixels of pset() at each point, drawn in one go.
+    void psets(std::span<const QPointF> points, std::optional<QColor> color = {});
     /// Text with its top-left corner at the current position, in the picture's font and fore colour;
     /// then the position moves to the next line (newLine) or behind the text.
     void printText(const QString& text, bool newLine = true);
@@ -76,7 +85,6 @@ class PictureBox : public QWidget {
 
   signals:
     void clicked();
-    void mousePressed(Qt::MouseButton button, double x, double y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,7 +93,6 @@ class PictureBox : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    friend class PicturePainter;
     QSize innerSize() const;
     /// The image follows the widget's size even before the widget is shown (no resize event yet).
     void syncImageSize() const;
@@ -95,8 +102,18 @@ class PictureBox : public QWidget {
     }
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
+    /// The painter of the current drawing, set up for the colour and the pen of the picture.
+    QPainter& drawingPainter(const QColor& color);
+    /// Ends the current drawing: the image is complete for whoever reads, shows or replaces it.
+    void endDrawing() const;
+    /// A position in user units as a pixel of the image (clamped far outside it).
+    QPoint pixelAt(double x, double y) const;
 
     mutable QImage image_;
+    /// Open from the first primitive of a drawing until the image is read, shown or replaced, or
+    /// control returns to the event loop: one painter for all the strokes of a picture. Declared
+    /// after the image, so that it ends before the image goes.
+    mutable std::unique_ptr<QPainter> painter_;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
     QColor fill_ = Qt::black;

@@ -3,42 +3,85 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace kovalt {
 
-// A painter on the picture's image with the picture's pen, draw mode and font.
-class PicturePainter : public QPainter {
-  public:
-    PicturePainter(PictureBox& box, const QColor& color) : QPainter(&box.syncedImage()), box_(box) {
-        setRenderHint(QPainter::Antialiasing, false);
-        if (box.mode_ == PictureBox::DrawMode::XorPen)
-            setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen pen(color, box.drawWidth_ > 1 ? box.drawWidth_ : 0);
-        pen.setCapStyle(box.drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
-        setPen(pen);
-        setFont(box.font());
-    }
-    ~PicturePainter() { box_.update(); }
-    QPoint at(double x, double y) const {
-        const QPointF p = box_.toPixel(x, y);
-        return QPoint(static_cast<int>(std::floor(p.x() + 0.5)), static_cast<int>(std::floor(p.y() + 0.5)));
-    }
+namespace {
 
-  private:
-    PictureBox& box_;
-};
+/// Pixel positions are clamped to this many pixels either side of the image: far enough outside
+/// that clipping draws the same pixels, near enough for the painter's fixed-point arithmetic.
+constexpr double kPixelLimit = 1e6;
+
+int pixelCoordinate(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::floor(std::clamp(value, -kPixelLimit, kPixelLimit) + 0.5));
+}
+
+} // namespace
+
+QPainter& PictureBox::drawingPainter(const QColor& color) {
+    syncImageSize();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        // A drawing ends at the latest when control returns to the event loop.
+        QMetaObject::invokeMethod(
+            this, [this] { endDrawing(); }, Qt::QueuedConnection);
+        update();
+    }
+    QPainter& p = *painter_;
+    p.setCompositionMode(mode_ == DrawMode::XorPen ? QPainter::RasterOp_SourceXorDestination
+                                                   : QPainter::CompositionMode_SourceOver);
+    QPen pen(color, drawWidth_ > 1 ? drawWidth_ : 0);
+    pen.setCapStyle(drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    return p;
+}
+
+void PictureBox::endDrawing() const {
+    painter_.reset();
+}
+
+QPoint PictureBox::pixelAt(double x, double y) const {
+    const QPointF p = toPixel(x, y);
+    return QPoint(pixelCoordinate(p.x()), pixelCoordinate(p.y()));
+}
 
 void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
-    PicturePainter p(*this, color.value_or(fore_));
-    p.drawLine(p.at(x1, y1), p.at(x2, y2));
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
     curX_ = x2, curY_ = y2;
 }
 
+void PictureBox::polyline(std::span<const QPointF> points, std::optional<QColor> color) {
+    if (points.empty()) return;
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    std::vector<QLine> lines;
+    lines.reserve(points.size());
+    QPoint from = pixelAt(points[0].x(), points[0].y());
+    for (size_t i = 1; i < points.size(); ++i) {
+        const QPoint to = pixelAt(points[i].x(), points[i].y());
+        lines.emplace_back(from, to);
+        from = to;
+    }
+    // The painter draws a batch of lines as it draws each alone, except wide exclusive-or
+    // lines, whose common ends it would not invert twice.
+    if (drawWidth_ > 1 && mode_ == DrawMode::XorPen)
+        for (const QLine& l : lines)
+            p.drawLine(l);
+    else
+        p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    curX_ = points.back().x(), curY_ = points.back().y();
+}
+
 void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<QColor> color, bool filled) {
-    PicturePainter p(*this, color.value_or(fore_));
-    const QRect r = QRect(p.at(x1, y1), p.at(x2, y2)).normalized();
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    const QRect r = QRect(pixelAt(x1, y1), pixelAt(x2, y2)).normalized();
     if (filled)
         p.fillRect(r, p.pen().color());
     else {
@@ -50,8 +93,8 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
 
 void PictureBox::circle(double x, double y, double radius, std::optional<QColor> color,
                         std::optional<double> start, std::optional<double> end, double aspect) {
-    PicturePainter p(*this, color.value_or(fore_));
-    const QPoint centre = p.at(x, y);
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    const QPoint centre = pixelAt(x, y);
     double rx = radius * pixelsPerUnitX(), ry = rx * aspect;
     if (aspect > 1.0) ry = radius * pixelsPerUnitX(), rx = ry / aspect;
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
@@ -75,17 +118,33 @@ void PictureBox::circle(double x, double y, double radius, std::optional<QColor>
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> color) {
-    PicturePainter p(*this, color.value_or(fore_));
-    p.drawPoint(p.at(x, y));
+    drawingPainter(color.value_or(fore_)).drawPoint(pixelAt(x, y));
     curX_ = x, curY_ = y;
+}
+
+void PictureBox::psets(std::span<const QPointF> points, std::optional<QColor> color) {
+    if (points.empty()) return;
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    std::vector<QPoint> pixels;
+    pixels.reserve(points.size());
+    for (const QPointF& point : points)
+        pixels.push_back(pixelAt(point.x(), point.y()));
+    // As for lines: wide exclusive-or points one by one.
+    if (drawWidth_ > 1 && mode_ == DrawMode::XorPen)
+        for (const QPoint& pixel : pixels)
+            p.drawPoint(pixel);
+    else
+        p.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+    curX_ = points.back().x(), curY_ = points.back().y();
 }
 
 void PictureBox::printText(const QString& text, bool newLine) {
     {
-        PicturePainter p(*this, fore_);
+        QPainter& p = drawingPainter(fore_);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setFont(font());
         const QFontMetricsF metrics(font());
-        const QPoint topLeft = p.at(curX_, curY_);
+        const QPoint topLeft = pixelAt(curX_, curY_);
         p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     }
     if (newLine) {

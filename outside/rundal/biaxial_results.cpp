@@ -1,16 +1,23 @@
 // Result files of one axis of the biaxial beam.
 #include "biaxial_results.h"
 
+#include "common/core/binary.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace kovalt::rundal {
 
-CurveFiles SampleCurves(const statics::BeamSolution& solution) {
-    std::vector<MomentSample> moments(kSamples);
-    std::vector<double> deflections(kSamples);
+void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files) {
+    // Written in place: the files' bytes are the same as MomentCurveBytes and DeflectionCurveBytes
+    // give for the samples.
+    files.moments.resize(kMomentCurveFileSize);
+    files.deflections.resize(kDeflectionCurveFileSize);
+    uint8_t* moments = files.moments.data();
+    uint8_t* deflections = files.deflections.data();
     const auto& segments = solution.segments();
     const double L = solution.length(), ei = solution.stiffness();
+    const bool deflected = solution.hasDeflection();
     bool finite = true;
     size_t k = segments.size() - 1; // samples run from the right end, segments from the left
     for (size_t i = 0; i < kSamples; ++i) {
@@ -19,13 +26,14 @@ CurveFiles SampleCurves(const statics::BeamSolution& solution) {
             --k;
         const statics::Segment& seg = segments[k];
         const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
-        const double w = solution.hasDeflection() ? state.w / ei : 0.0;
+        const double w = deflected ? state.w / ei : 0.0;
         // L·i overflows for L beyond about 1.8E304 although L itself is finite.
         finite = finite && std::isfinite(d) && std::isfinite(state.m) && std::isfinite(w);
-        moments[i] = {state.m, d};
-        deflections[i] = w;
+        PutDoubleAt(moments + 16 * i, state.m);
+        PutDoubleAt(moments + 16 * i + 8, d);
+        PutDoubleAt(deflections + 8 * i, w);
     }
-    return {MomentCurveBytes(moments), DeflectionCurveBytes(deflections), finite};
+    files.finite = finite;
 }
 
 } // namespace kovalt::rundal

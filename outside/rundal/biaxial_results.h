@@ -18,7 +18,8 @@ struct CurveFiles {
     bool finite = true;
 };
 
-/// Both curve files in one pass along the beam.
-CurveFiles SampleCurves(const statics::BeamSolution& solution);
+/// Both curve files in one pass along the beam, into files whose buffers are reused from an
+/// earlier call (their contents are replaced).
+void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files);
 
 } // namespace kovalt::rundal

@@ -11,8 +11,9 @@
 namespace kovalt::rundal {
 
 bool CalculateBiaxialAxis() {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(ResolveInFolder("", kSolverLoadFile), lines)) return false;
+    std::string text;
+    if (!solver::ReadWholeFile(ResolveInFolder("", kSolverLoadFile), text)) return false;
+    const std::vector<std::string_view> lines = TextLines(text);
     const auto axis = AxisOfLoadFile(lines);
     if (!axis) return false;
     const std::string lager = SupportForceFileName(*axis), mb = MomentCurveFileName(*axis),
@@ -23,12 +24,14 @@ bool CalculateBiaxialAxis() {
     if (!ParseSolverLoadFile(lines, *load) || !BeamOfAxis(*load, beam)) return false;
     const statics::BeamSolution solution = statics::SolveBeam(beam);
     if (!solution.solved()) return false;
-    CurveFiles curves = SampleCurves(solution);
+    // The curve files are as large as the floor of the calculation: their buffers stay for the next
+    // call instead of being fetched from the system and cleared each time.
+    static thread_local CurveFiles curves;
+    SampleCurves(solution, curves);
     if (!curves.finite) return false;
-    std::vector<solver::OutputFile> files;
-    files.push_back({lager, solver::TextFileBytes(SupportForceLines(solution.supportForces()))});
-    files.push_back({mb, std::move(curves.moments)});
-    files.push_back({biege, std::move(curves.deflections)});
+    const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));
+    const std::vector<solver::OutputFile> files{
+        {lager, forces}, {mb, curves.moments}, {biege, curves.deflections}};
     return solver::WriteAllOrNone(files);
 }
 

@@ -1,8 +1,7 @@
 // All-or-nothing output of the solvers.
 #include "solver_files.h"
 
-#include "common/core/files.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 namespace kovalt::solver {
 namespace {
 
-bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool writeBytes(const std::string& path, std::span<const uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -25,6 +24,31 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
 void removeAll(const std::vector<std::string>& paths) {
     for (const auto& path : paths)
         std::remove(path.c_str());
+}
+
+std::string lowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+/// The files of the current folder, listed once.
+std::vector<std::string> currentFolderFiles() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec))
+        if (!it->is_directory(ec)) names.push_back(it->path().filename().string());
+    return names;
+}
+
+/// The entry of the listing that the name resolves to, as ResolveInFolder resolves it: the name
+/// itself when it is there, else the first entry equal to it ignoring case, else the name.
+std::string resolveIn(const std::vector<std::string>& listing, const std::string& name) {
+    if (std::find(listing.begin(), listing.end(), name) != listing.end()) return name;
+    const std::string wanted = lowerAscii(name);
+    for (const std::string& entry : listing)
+        if (lowerAscii(entry) == wanted) return entry;
+    return name;
 }
 
 } // namespace
@@ -39,17 +63,36 @@ std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+bool ReadWholeFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    in.seekg(0);
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    return in.gcount() == size;
+}
+
 void DeleteOutputs(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
     for (const auto& name : names)
-        DeleteEverySpelling("", name);
+        wanted.push_back(lowerAscii(name));
+    for (const std::string& entry : currentFolderFiles())
+        if (std::find(wanted.begin(), wanted.end(), lowerAscii(entry)) != wanted.end())
+            std::remove(entry.c_str());
 }
 
 bool WriteAllOrNone(const std::vector<OutputFile>& files) {
     const std::string suffix = ".part" + std::to_string(::getpid());
     std::vector<std::string> temporary, targets;
+    const std::vector<std::string> listing = currentFolderFiles();
     for (const auto& file : files) {
         temporary.push_back(file.name + suffix);
-        targets.push_back(ResolveInFolder("", file.name));
+        targets.push_back(resolveIn(listing, file.name));
         if (!writeBytes(temporary.back(), file.bytes)) {
             removeAll(temporary);
             return false;
@@ -65,6 +108,17 @@ bool WriteAllOrNone(const std::vector<OutputFile>& files) {
         }
     }
     return true;
+}
+
+bool WriteScratchFile(const std::string& path, std::span<const uint8_t> bytes) {
+    const std::string temporary = path + ".part" + std::to_string(::getpid());
+    std::error_code ec;
+    if (writeBytes(temporary, bytes))
+        fs::rename(temporary, path, ec);
+    else
+        ec = std::make_error_code(std::errc::io_error);
+    if (ec) std::remove(temporary.c_str());
+    return !ec;
 }
 
 int16_t CalcsStatus(bool (*calculate)()) noexcept {

@@ -3,26 +3,37 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace kovalt::solver {
 
 struct OutputFile {
-    std::string name; ///< file name in the current folder
-    std::vector<uint8_t> bytes;
+    std::string name;               ///< file name in the current folder
+    std::span<const uint8_t> bytes; ///< held by the caller until the file is written
 };
 
 /// The lines as a text file of the suite: each ended by CR LF.
 std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines);
 
-/// Deletes the named files of the current folder, names matched ignoring case.
+/// The whole contents of a regular file, read in one go; false when it cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& text);
+
+/// Deletes the named files of the current folder, names matched ignoring case (the folder is
+/// listed once for all of them).
 void DeleteOutputs(const std::vector<std::string>& names);
 
 /// Writes every file into the current folder, or none of them: each goes into a temporary file
 /// first, and only when all are written are they renamed over their names (an existing file whose
 /// name matches ignoring case is replaced). False when anything failed; nothing is left then.
+/// The files are the solver's scratch files, read and deleted by the caller within one action:
+/// they are not forced to the disk.
 bool WriteAllOrNone(const std::vector<OutputFile>& files);
+
+/// Writes one scratch file at path whole (a temporary file beside it renamed over it), without
+/// forcing it to the disk; false (and nothing left) when that fails.
+bool WriteScratchFile(const std::string& path, std::span<const uint8_t> bytes);
 
 /// The result of CALCS for a calculation: 0 when it wrote its files, 1 when it did not, also when
 /// it threw (nothing may cross the C boundary of the library).

@@ -27,11 +27,15 @@ bool CalculateUniaxialBeam() {
         if (!std::isfinite(largest->value)) return false;
     extremes.momentExtremes = statics::StrongestPoints(extremes.momentExtremes, kExtremeRows);
     extremes.deflectionExtremes = statics::StrongestPoints(extremes.deflectionExtremes, kExtremeRows);
+    const std::vector<uint8_t> result = solver::TextFileBytes(ResultLines(input, solution, extremes)),
+                               shear = ShearCurveFile(solution, extremes),
+                               moment = MomentCurveFile(solution, extremes),
+                               deflection = DeflectionCurveFile(solution, extremes);
     return solver::WriteAllOrNone({
-        {kResultFile, solver::TextFileBytes(ResultLines(input, solution, extremes))},
-        {kShearCurveFile, ShearCurveFile(solution, extremes)},
-        {kMomentCurveFile, MomentCurveFile(solution, extremes)},
-        {kDeflectionCurveFile, DeflectionCurveFile(solution, extremes)},
+        {kResultFile, result},
+        {kShearCurveFile, shear},
+        {kMomentCurveFile, moment},
+        {kDeflectionCurveFile, deflection},
     });
 }
 

@@ -1,28 +1,24 @@
 // Time of one CALCS call of librundal for one axis with 1506 point loads (three line loads cut into
 // 500 point loads each, and six point loads) and 10001 samples, reading "r.tmp" and writing the
-// three result files.
+// three result files; and the floor it is measured against: reading that "r.tmp" and writing three
+// files of the sizes of the result files the same way, with nothing computed.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
+#include "outside/rundal/contract/axis_result_files.h"
 #include "outside/rundal/rundal_calcs.h"
 #include "outside/rundal/tests/load_file_writer.h"
+#include "outside/solver_io/solver_files.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
-kovalt::rundal::testing::AxisInput fullAxis() {
-    kovalt::rundal::testing::AxisInput in;
-    in.length = 9000, in.momentOfInertia = 5790;
-    in.supports = {9000, 6100, 2500, 0};
-    in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
-    for (int i = 0; i < 6; ++i)
-        in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
-    return in;
-}
-
 void RundalCalcsFullAxis(benchmark::State& state) {
     kovalt::TempFolder folder;
-    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), kovalt::rundal::testing::LoadFileLines(fullAxis()));
+    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"),
+                                 kovalt::rundal::testing::LoadFileLines(kovalt::rundal::testing::FullAxis()));
     for (auto _ : state) {
         const bool ok = kovalt::rundal::CalculateBiaxialAxis();
         benchmark::DoNotOptimize(ok);
@@ -30,6 +26,38 @@ void RundalCalcsFullAxis(benchmark::State& state) {
     }
 }
 BENCHMARK(RundalCalcsFullAxis)->Unit(benchmark::kMicrosecond);
+
+/// The whole file in one read.
+bool readWhole(const char* path, std::vector<char>& bytes) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    bytes.resize(1 << 20);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    return true;
+}
+
+void WritingAndReadingItsFiles(benchmark::State& state) {
+    using namespace kovalt::rundal;
+    kovalt::TempFolder folder;
+    kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(testing::FullAxis()));
+    const std::vector<std::string> lager{" 3", " 1", " 2", " 3", " 4"};
+    const std::vector<uint8_t> mb(kMomentCurveFileSize, 1), biege(kDeflectionCurveFileSize, 2);
+    std::vector<char> read;
+    const std::vector<std::string> names{SupportForceFileName(0), MomentCurveFileName(0),
+                                         DeflectionCurveFileName(0)};
+    for (auto _ : state) {
+        // As CALCS does: the files of an earlier call go first, the new ones take their names.
+        kovalt::solver::DeleteOutputs(names);
+        const std::vector<uint8_t> forces = kovalt::solver::TextFileBytes(lager);
+        const bool ok =
+            readWhole(kSolverLoadFile, read) &&
+            kovalt::solver::WriteAllOrNone({{names[0], forces}, {names[1], mb}, {names[2], biege}});
+        benchmark::DoNotOptimize(ok);
+        if (!ok) state.SkipWithError("a file failed");
+    }
+}
+BENCHMARK(WritingAndReadingItsFiles)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

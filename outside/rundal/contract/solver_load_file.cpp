@@ -1,11 +1,14 @@
 // The load file of one axis of the biaxial beam, written and read.
 #include "solver_load_file.h"
 
-#include "common/core/files.h"
 #include "common/core/number_form.h"
+#include "outside/solver_io/number_text.h"
+#include "outside/solver_io/solver_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace kovalt::rundal {
@@ -13,12 +16,19 @@ namespace {
 
 /// A number in the suite's written form (blanks anywhere are skipped, as the suite's reader
 /// does); false for anything else, and for numbers that are not finite or beyond a double.
-bool readNumber(const std::string& text, double& value) {
+bool readNumber(std::string_view text, double& value) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    // The suite writes a number after one blank at most; a blank further in is read past.
     std::string compact;
-    for (char c : text)
-        if (c != ' ' && c != '\t') compact += c;
-    const char* first = compact.data();
-    const char* last = first + compact.size();
+    if (std::find_if(text.begin(), text.end(), blank) != text.end()) {
+        for (char c : text)
+            if (!blank(c)) compact += c;
+        text = compact;
+    }
+    const char* first = text.data();
+    const char* last = first + text.size();
     if (first != last && *first == '+') ++first;
     if (first == last) return false;
     const auto [end, error] = std::from_chars(first, last, value);
@@ -26,7 +36,7 @@ bool readNumber(const std::string& text, double& value) {
     if (error == std::errc::result_out_of_range) {
         // The written form of the largest doubles ("1.79769313486232E+308") lies just past the
         // range; it stands for the largest double, as the suite's reader takes it.
-        const double saturated = Val(compact);
+        const double saturated = Val(text);
         if (std::fabs(saturated) != std::numeric_limits<double>::max()) return false;
         value = saturated;
         return true;
@@ -34,34 +44,74 @@ bool readNumber(const std::string& text, double& value) {
     return error == std::errc() && std::isfinite(value);
 }
 
+/// The lines in their order: number(value) for a number, text(line) for a fixed text.
+void forEachLine(const SolverLoadFile& file, const std::function<void(double)>& number,
+                 const std::function<void(const char*)>& text) {
+    text(file.axis == 0 ? "0" : "1");
+    for (double value : {file.elasticModulus, file.length, file.momentOfInertia})
+        number(value);
+    for (const LoadSlot& slot : file.loads) {
+        number(slot.force);
+        number(slot.position);
+    }
+    for (const SupportSlot& slot : file.supports) {
+        number(slot.position);
+        text(slot.used ? " 1" : " 0");
+    }
+}
+
+std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
+    return std::vector<std::string_view>(lines.begin(), lines.end());
+}
+
 } // namespace
 
 std::vector<std::string> SolverLoadLines(const SolverLoadFile& file) {
-    std::vector<std::string> lines{file.axis == 0 ? "0" : "1", Str(file.elasticModulus), Str(file.length),
-                                   Str(file.momentOfInertia)};
+    std::vector<std::string> lines;
     lines.reserve(kSolverLoadFileLines);
-    for (const LoadSlot& slot : file.loads) {
-        lines.push_back(Str(slot.force));
-        lines.push_back(Str(slot.position));
-    }
-    for (const SupportSlot& slot : file.supports) {
-        lines.push_back(Str(slot.position));
-        lines.push_back(slot.used ? " 1" : " 0");
-    }
+    forEachLine(
+        file, [&](double value) { lines.push_back(Str(value)); },
+        [&](const char* text) { lines.emplace_back(text); });
     return lines;
 }
 
 bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file) {
-    return WriteTextLinesAtomic(path, SolverLoadLines(file));
+    // A scratch file of one calculation: written whole, but not forced to the disk.
+    std::string text;
+    text.reserve(kSolverLoadFileLines * 8);
+    forEachLine(
+        file,
+        [&](double value) {
+            solver::AppendStr(text, value);
+            text += "\r\n";
+        },
+        [&](const char* line) {
+            text += line;
+            text += "\r\n";
+        });
+    return solver::WriteScratchFile(path,
+                                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {
+std::vector<std::string_view> TextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+std::optional<int> AxisOfLoadFile(std::span<const std::string_view> lines) {
     double axis = 0;
     if (lines.empty() || !readNumber(lines[0], axis) || (axis != 0 && axis != 1)) return std::nullopt;
     return static_cast<int>(axis);
 }
 
-bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file) {
+bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile& file) {
     const auto axis = AxisOfLoadFile(lines);
     if (!axis || lines.size() < kSolverLoadFileLines) return false;
     std::vector<double> v(kSolverLoadFileLines - 1);
@@ -77,6 +127,14 @@ bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& 
         read.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
     file = read;
     return true;
+}
+
+std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {
+    return AxisOfLoadFile(viewsOf(lines));
+}
+
+bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file) {
+    return ParseSolverLoadFile(viewsOf(lines), file);
 }
 
 } // namespace kovalt::rundal

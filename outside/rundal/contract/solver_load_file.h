@@ -6,7 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kovalt::rundal {
@@ -43,11 +45,17 @@ std::vector<std::string> SolverLoadLines(const SolverLoadFile& file);
 /// Writes the file at path whole, replacing an earlier one; false when that fails.
 bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file);
 
+/// The lines of a text as ReadTextLines reads them from a file (ended by CR LF or LF), as views
+/// into the text.
+std::vector<std::string_view> TextLines(std::string_view text);
+
 /// The axis of the first line, when it reads 0 or 1.
+std::optional<int> AxisOfLoadFile(std::span<const std::string_view> lines);
 std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines);
 
 /// Reads the whole file; false (file untouched) when a line is missing, a value is not a finite
 /// number, or the axis is neither 0 nor 1. A support flag other than 0 counts as used.
+bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile& file);
 bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file);
 
 } // namespace kovalt::rundal

@@ -31,6 +31,18 @@ inline std::vector<statics::PointLoad> Slices(const statics::LineLoad& l) {
     return out;
 }
 
+/// The largest axis zwilar sends: three line loads over the whole beam and six point loads
+/// (1506 point loads in all) on four supports.
+inline AxisInput FullAxis() {
+    AxisInput in;
+    in.length = 9000, in.momentOfInertia = 5790;
+    in.supports = {9000, 6100, 2500, 0};
+    in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
+    for (int i = 0; i < 6; ++i)
+        in.pointLoads.push_back({1000.0 * (i + 1), 700.0 + 1400 * i});
+    return in;
+}
+
 inline std::vector<std::string> LoadFileLines(const AxisInput& in) {
     auto file = std::make_unique<SolverLoadFile>();
     file->axis = in.axis;
