@@ -6,17 +6,26 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kovalt {
 namespace {
 
-/// The largest power of ten a double holds.
-constexpr int kLargestScale = 308;
 /// The largest power of ten a double holds exactly.
 constexpr int kLargestExactScale = 22;
 /// From this many places on, every value other than 0 is 1E15 or more once scaled (the smallest
 /// double is 4.9E-324), so it is left as it is.
 constexpr int kPlacesPastEveryValue = 15 + 324;
+
+/// x > 0 in decimal: its 15 significant digits as an integer, rounded half away from zero on the
+/// exact value (to_chars alone would round a tie to even), the decimal exponent of the first of
+/// them, and the exponent of x's own first digit (one less where the rounding carried x into the
+/// next power of ten).
+struct Decimal15 {
+    uint64_t digits = 0;
+    int exponent = 0;
+    int leadingExponent = 0;
+};
 
 // The decimal exponent written after the 'e' of a number in scientific form.
 int exponentIn(const char* text, const char* end) {
@@ -27,36 +36,29 @@ int exponentIn(const char* text, const char* end) {
     return exponent;
 }
 
-// The 15 significant digits of x > 0 as an integer, rounded half away from zero on the exact
-// decimal value (to_chars alone would round a tie to even), and the decimal exponent of the first.
-void fifteenDigits(double x, uint64_t& digits, int& exponent) {
+Decimal15 fifteenDigits(double x) {
+    Decimal15 d;
     // 17 significant digits decide all but a tie at the 16th digit.
     char buf[800];
     auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 16);
-    exponent = exponentIn(buf, res.ptr);
-    digits = 0;
+    d.exponent = d.leadingExponent = exponentIn(buf, res.ptr);
     for (char* p = buf; p < buf + 16; ++p)
-        if (*p != '.') digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        if (*p != '.') d.digits = d.digits * 10 + static_cast<uint64_t>(*p - '0');
     const char next = buf[16], after = buf[17];
+    const bool mayHaveCarried = std::string_view(buf, 18) == "1.0000000000000000";
     bool up = next >= '5';
-    if ((next == '5' && after == '0') || (next == '4' && after == '9')) {
+    if ((next == '5' && after == '0') || (next == '4' && after == '9') || mayHaveCarried) {
         // Near the half: the exact expansion decides (a double has at most 767 significant digits),
         // and an exact tie goes away from zero.
-        std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 766);
-        up = buf[16] >= '5';
+        res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 766);
+        d.leadingExponent = exponentIn(buf, res.ptr);
+        if (!mayHaveCarried) up = buf[16] >= '5';
     }
-    if (up && ++digits == 1000000000000000ULL) {
-        digits /= 10;
-        ++exponent;
+    if (up && ++d.digits == 1000000000000000ULL) {
+        d.digits /= 10;
+        ++d.exponent;
     }
-}
-
-// The decimal exponent of the first digit of x > 0, read from its exact expansion, which no
-// rounding can carry into the next power of ten.
-int exactDecimalExponent(double x) {
-    char buf[800];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 766);
-    return exponentIn(buf, res.ptr);
+    return d;
 }
 
 // The scaled magnitude rounded to a whole number, from its 15 significant digits and the decimal
@@ -84,32 +86,17 @@ double dividedBack(double whole, int digits) {
     return quotient;
 }
 
-// The 15 significant digits and decimal exponent of magnitude·10^digits, false when it is 1E15 or
-// more. Up to 308 places from the product in doubles; past them 10^digits is beyond a double, and
-// the digits are the magnitude's own, its exponent moved by digits.
-bool scaledDigits(double magnitude, int digits, uint64_t& mantissa, int& exponent) {
-    if (digits <= kLargestScale) {
-        const double scaled = magnitude * std::pow(10.0, digits);
-        if (!std::isfinite(scaled) || scaled >= 1e15) return false;
-        fifteenDigits(scaled, mantissa, exponent);
-        return true;
-    }
-    if (exactDecimalExponent(magnitude) + digits >= 15) return false;
-    fifteenDigits(magnitude, mantissa, exponent);
-    exponent += digits;
-    return true;
-}
-
 } // namespace
 
 double RoundDecimal(double value, int digits) {
     if (!std::isfinite(value)) return value;
     if (value == 0.0) return 0.0;
     digits = std::clamp(digits, 0, kPlacesPastEveryValue);
-    uint64_t mantissa = 0;
-    int exponent = 0;
-    if (!scaledDigits(std::fabs(value), digits, mantissa, exponent)) return value;
-    const double rounded = dividedBack(wholeOf(mantissa, exponent), digits);
+    // value·10^digits exactly: the digits of value with the decimal exponent moved, so that no
+    // product in doubles (nor a power of ten beyond a double) changes the digits read.
+    const Decimal15 scaled = fifteenDigits(std::fabs(value));
+    if (scaled.leadingExponent + digits >= 15) return value;
+    const double rounded = dividedBack(wholeOf(scaled.digits, scaled.exponent + digits), digits);
     if (rounded == 0.0) return 0.0;
     return value < 0 ? -rounded : rounded;
 }

@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
             "normal_value_rounded_down", Read("4.4E-301"), {{300, "0"}, {301, "4E-301"}, {302, "4.4E-301"}}}),
     [](const testing::TestParamInfo<TinyCase>& info) { return std::string(info.param.name); });
 
+TEST(RoundDecimal, ScalesExactlyRatherThanByAProductInDoubles) {
+    // The double nearest to 73549874.999926448 times 10^6 in doubles is 73549874999926.453125,
+    // whose 15 digits would end in .5; the exact 73549874999926.4478… rounds down.
+    EXPECT_EQ(RoundDecimal(Read("73549874.999926448"), 6), Read("73549874.999926"));
+    EXPECT_EQ(RoundDecimal(Read("-73549874.999926448"), 6), Read("-73549874.999926"));
+}
+
 TEST(RoundDecimal, ValuesTooLargeForTheirPlacesStayAsTheyAre) {
     // 1E-290 at 305 places is 1E15: left as it is, at 305 places and every count beyond.
     const double value = Read("1.0000000000000001E-290");
