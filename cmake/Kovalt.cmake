@@ -203,3 +203,16 @@ function(kovalt_automoc_where_needed)
     set_target_properties(${target} PROPERTIES AUTOMOC ${needs_moc})
   endforeach()
 endfunction()
+
+# Registers a QtTest binary (of kovalt_qttest) a second time, as <target>_de_DE, run under the
+# German locale: numbers must still read and show with "." there. FUNCTIONS names the test
+# functions to run (all when left out). The binary ends at once when the locale does not reach it
+# (common/testing/locale_check.cpp), so a machine without it fails instead of passing in C.
+#   kovalt_locale_test(<target> [FUNCTIONS <function>...])
+function(kovalt_locale_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FUNCTIONS")
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/testing/locale_check.cpp)
+  add_test(NAME ${target}_de_DE COMMAND ${target} ${arg_FUNCTIONS})
+  set_tests_properties(${target}_de_DE PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;KOVALT_FORBID_DIALOGS=1;LC_ALL=de_DE.UTF-8;KOVALT_EXPECTED_LOCALE=de_DE.UTF-8")
+endfunction()

@@ -1,5 +1,6 @@
 // A tiny program for the single-copy tests: it reports whether it is the first copy and, if so,
-// holds the lock until its standard input is closed.
+// holds the lock until its standard input is closed, then ends at once as the programs do.
+#include "common/ui/program_start.h"
 #include "common/ui/single_copy.h"
 
 #include <QCoreApplication>
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     std::string line;
     while (std::getline(std::cin, line)) {
     }
-    return 0;
+    kovalt::EndProgramAtOnce();
+    return 1; // not reached
 }

@@ -1,11 +1,16 @@
 // One copy at a time, tried with real processes: a second start ends at once with status 0, the
-// first goes on, and neither a normal end nor a crash leaves the lock behind.
+// first goes on, and neither a normal end nor a crash nor a damaged lock file leaves the lock
+// stuck.
 #include "common/testing/fake_services.h"
+#include "common/testing/running_copy.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace kovalt;
@@ -55,6 +60,9 @@ class SingleCopyTest : public QObject {
     void secondStartEndsWhileTheFirstRuns();
     void startAfterANormalEndRuns();
     void crashedCopyLeavesNoStuckLock();
+    void lockNamingNoOwnerIsStale_data();
+    void lockNamingNoOwnerIsStale();
+    void damagedLockOfALiveCopyIsKept();
     void lockNamingAProcessOfAnotherProgramIsStale();
     void otherProgramsDoNotBlockEachOther();
     void simultaneousStartsLeaveExactlyOneCopy();
@@ -104,6 +112,39 @@ void SingleCopyTest::crashedCopyLeavesNoStuckLock() {
     QVERIFY(QFile::exists(folder_->file("probe.lock")));
     QCOMPARE(StartAndAnswer(next, *folder_), QString("first"));
     QVERIFY(EndNormally(next));
+}
+
+void SingleCopyTest::lockNamingNoOwnerIsStale_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty: ended between making and writing it") << QByteArray();
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13\n\x7f\x80garbage", 13);
+    QTest::newRow("no number where the owner stands") << QByteArray("owner\nprobe\nhost\n");
+    QTest::newRow("process number 0") << QByteArray("0\nsingle_copy_probe\n\n");
+}
+
+void SingleCopyTest::lockNamingNoOwnerIsStale() {
+    QFETCH(QByteArray, contents);
+    QVERIFY(WriteLockFile(*folder_, "probe", contents));
+    Probe next, second;
+    QCOMPARE(StartAndAnswer(next, *folder_), QString("first"));
+    QCOMPARE(StartAndAnswer(second, *folder_), QString("second")); // the lock is whole again
+    QVERIFY(second.process->waitForFinished(kWaitMs));
+    QVERIFY(EndNormally(next));
+    QVERIFY(!QFile::exists(folder_->file("probe.lock")));
+}
+
+// A copy holds its lock file locked while it writes its owner into it: a lock that cannot be read
+// yet but is held is never taken.
+void SingleCopyTest::damagedLockOfALiveCopyIsKept() {
+    QVERIFY(WriteLockFile(*folder_, "probe", QByteArray()));
+    const int fd = ::open(QFile::encodeName(folder_->file("probe.lock")).constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    Probe second;
+    QCOMPARE(StartAndAnswer(second, *folder_), QString("second"));
+    QVERIFY(second.process->waitForFinished(kWaitMs));
+    QVERIFY(QFile::exists(folder_->file("probe.lock")));
+    ::close(fd);
 }
 
 void SingleCopyTest::lockNamingAProcessOfAnotherProgramIsStale() {

@@ -3,15 +3,10 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace kovalt {
 namespace {
-QPointer<QWidget>& lastActive() {
-    static QPointer<QWidget> window;
-    return window;
-}
 // Which watched window was active last, by a number of its own: a list that is closed and deleted
 // before its caller is activated again still counts as another window of the program.
 quint64& lastActiveId() {
@@ -29,10 +24,6 @@ ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> onAc
     window->installEventFilter(this);
 }
 
-QWidget* ActivationWatcher::lastActiveWindow() {
-    return lastActive();
-}
-
 bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
     switch (event->type()) {
@@ -44,7 +35,6 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
         // activates the window (it may refuse to give a newly started program the focus).
         if (!event->spontaneous() && !shownSinceHide_) {
             shownSinceHide_ = true;
-            lastActive() = window_;
             lastActiveId() = id_;
             if (onActivate_) onActivate_();
         }
@@ -53,7 +43,6 @@ bool ActivationWatcher::eventFilter(QObject* watched, QEvent* event) {
         const bool fromOtherWindow = lastActiveId() != 0 && lastActiveId() != id_;
         const bool firstSinceShown = !shownSinceHide_;
         shownSinceHide_ = true;
-        lastActive() = window_;
         lastActiveId() = id_;
         if ((firstSinceShown || fromOtherWindow) && onActivate_) onActivate_();
         break;

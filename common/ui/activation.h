@@ -17,9 +17,6 @@ class ActivationWatcher : public QObject {
     /// Watches window; onActivate runs as described above.
     ActivationWatcher(QWidget* window, std::function<void()> onActivate);
 
-    /// The window of this program that was active last (message boxes and dialogs do not count).
-    static QWidget* lastActiveWindow();
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,6 @@
 // The real services.
 #include "real_services.h"
+#include "single_copy.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -119,6 +120,9 @@ void RealServices::beep() {
 }
 
 void RealServices::endProgram(int exitCode) {
+    // At once: _Exit runs no close handler, destructor or exit handler, so what must not stay
+    // behind is done here.
+    ReleaseSingleCopyLocks();
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

@@ -1,12 +1,13 @@
 // The torsion window driven as a user would: case choice and relabelling, the keyboard, the
 // compute button through the real rounding library, the buttons, the shear-modulus list, the
 // report page, and the way back to the launcher.
-#include "common/core/files.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/calculator/value_rows.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
+#include "launcher/core/torsion_case.h"
 #include "launcher/ui/form1.h"
 #include "launcher/ui/form5.h"
 #include "launcher/ui/form7.h"
@@ -22,26 +23,6 @@
 
 using namespace kovalt;
 using namespace kovalt::launcher;
-
-namespace {
-
-QStringList jobLines(const QString& path) {
-    std::vector<std::string> lines;
-    ReadTextLines(path.toStdString(), lines);
-    QStringList out;
-    for (const auto& line : lines)
-        out << QString::fromStdString(line);
-    return out;
-}
-
-QList<int> shownRows(Form1& w) {
-    QList<int> rows;
-    for (int i = 0; i < 8; ++i)
-        if (w.rows().isShown(i)) rows << i;
-    return rows;
-}
-
-} // namespace
 
 class TorsionWindowTest : public QObject {
     Q_OBJECT
@@ -104,7 +85,7 @@ void TorsionWindowTest::firstOpeningShowsPowerAndTorque() {
     Form1& w = *w_;
     QCOMPARE(w.windowTitle(), QString("Torsion"));
     QCOMPARE(w.TorsionCase, 1);
-    QCOMPARE(shownRows(w), QList<int>({0, 1, 2}));
+    QCOMPARE(ShownRows(w.rows(), torsion::kRowCount), QList<int>({0, 1, 2}));
     QCOMPARE(w.bez(0)->text(), QString("Leistung      P:"));
     QCOMPARE(w.bez(1)->text(), QString("Drehzahl      n:"));
     QCOMPARE(w.bez(2)->text(), QString("Drehmoment   Mt:"));
@@ -145,7 +126,7 @@ void TorsionWindowTest::caseChoiceRelabelsAndClears() {
         w.feld(i)->setText("12");
     QTest::mouseClick(w.b(torsionCase), Qt::LeftButton);
     QCOMPARE(w.TorsionCase, torsionCase);
-    QCOMPARE(shownRows(w), rows);
+    QCOMPARE(ShownRows(w.rows(), torsion::kRowCount), rows);
     QCOMPARE(w.bez(rows.last())->text(), lastCaption);
     QCOMPARE(!w.p8->isHidden(), shearModulusButton);
     QCOMPARE(w.b7->image(), TorsionDrawing(torsionCase));
@@ -334,7 +315,7 @@ void TorsionWindowTest::printWritesThePageJob() {
     QTest::mouseClick(w_->p4, Qt::LeftButton);
     QCOMPARE(fake_->messages[0].title, QString("Drucken"));
     QCOMPARE(fake_->messages[0].text, QString("Seite ausdrucken ?"));
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")),
+    QCOMPARE(FileLines(folder_->file("rtfdat.dt")),
              QStringList({"1", "ts1.rf", "x", "10", "1000", "95.493", "end"}));
     QCOMPARE(fake_->started, QStringList{folder_->file("pravel")});
 }
@@ -351,9 +332,9 @@ void TorsionWindowTest::savePageWritesTheRtfJob() {
     QTest::mouseClick(w_->Picture18, Qt::LeftButton);
     QCOMPARE(fake_->dialogs.size(), 1);
     QCOMPARE(fake_->dialogs[0].title, QString("Textseite speichern"));
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")),
+    QCOMPARE(FileLines(folder_->file("rtfdat.dt")),
              QStringList({"0", "ts5.rf", reports + "welle.RTF", "50", "40", "", "60", "", "", "end"}));
-    QCOMPARE(jobLines(folder_->file("pfd.dt")).value(0), reports); // the folder is remembered
+    QCOMPARE(FileLines(folder_->file("pfd.dt")).value(0), reports); // the folder is remembered
 }
 
 void TorsionWindowTest::reportFailureWhenPravelIsMissing() {
@@ -363,7 +344,7 @@ void TorsionWindowTest::reportFailureWhenPravelIsMissing() {
     QCOMPARE(fake_->messages[1].text, QString("Fehler: Datei-Zugriffsfehler !"));
     QCOMPARE(fake_->messages[1].title, QString("Error:"));
     QCOMPARE(fake_->messages[1].style, int(kMsgOk));
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")), QStringList({"1", "ts1.rf", "x", "", "", "", "end"}));
+    QCOMPARE(FileLines(folder_->file("rtfdat.dt")), QStringList({"1", "ts1.rf", "x", "", "", "", "end"}));
 }
 
 void TorsionWindowTest::reopeningStartsWithCaseOne() {
@@ -374,7 +355,7 @@ void TorsionWindowTest::reopeningStartsWithCaseOne() {
     Form1& again = open();
     QCOMPARE(again.TorsionCase, 1);
     QCOMPARE(again.b7->image(), TorsionDrawing(1));
-    QCOMPARE(shownRows(again), QList<int>({0, 1, 2}));
+    QCOMPARE(ShownRows(again.rows(), torsion::kRowCount), QList<int>({0, 1, 2}));
     QVERIFY(again.feld(0)->text().isEmpty());
 }
 

@@ -352,6 +352,7 @@ void ProfileWindowTest::closeBoxReturnsToTheLauncher() {
 }
 
 void ProfileWindowTest::screenshot() {
+    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
     choose(15);
     type(0, "80"), type(1, "120"), type(2, "10"), type(3, "12");
     compute();

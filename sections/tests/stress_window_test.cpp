@@ -319,7 +319,7 @@ void StressWindowTest::windowManagerCloseActsAsAbbrechen() {
 }
 
 void StressWindowTest::screenshots() {
-    if (SnapshotFolder().isEmpty()) return;
+    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
     profile(15, {"80", "120", "10", "12"});
     const char* names[] = {"Form2", "form12", "form13", "form14"};
     int n = 0;

@@ -1,8 +1,8 @@
 // The pressure window driven as a user would: case choice and relabelling, the keyboard, the
 // compute button through the real rounding library, the buttons, the report page, and the way
 // back to the launcher.
-#include "common/core/files.h"
 #include "common/testing/fake_services.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/calculator/value_rows.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
@@ -19,22 +19,6 @@ using namespace kovalt;
 using namespace kovalt::dorna;
 
 namespace {
-
-QStringList jobLines(const QString& path) {
-    std::vector<std::string> lines;
-    ReadTextLines(path.toStdString(), lines);
-    QStringList out;
-    for (const auto& line : lines)
-        out << QString::fromStdString(line);
-    return out;
-}
-
-QList<int> shownRows(Form1& w) {
-    QList<int> rows;
-    for (int i = 0; i < kInputRowCount; ++i)
-        if (w.rows().isShown(i)) rows << i;
-    return rows;
-}
 
 const int kAllRows[] = {0, 1, 2, 3, 4, 5, 7};
 
@@ -97,7 +81,7 @@ void PressureWindowTest::firstActivationShowsCaseOne() {
     Form1& w = *w_;
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Flächenpressung"));
     QCOMPARE(w.CurrentContactCase, 1);
-    QCOMPARE(shownRows(w), QList<int>({0, 1, 2, 3}));
+    QCOMPARE(ShownRows(w.rows(), kInputRowCount), QList<int>({0, 1, 2, 3}));
     QCOMPARE(w.bez(0)->text(), QString("Kraft         F:"));
     QCOMPARE(w.bez(1)->text(), QString::fromUtf8("Zylinderlänge l:"));
     QCOMPARE(w.einheit(0)->text(), QString("[N]"));
@@ -143,7 +127,7 @@ void PressureWindowTest::caseChoiceRelabelsAndEmpties() {
         w.feld(i)->setText("12");
     choose(contactCase);
     QCOMPARE(w.CurrentContactCase, contactCase);
-    QCOMPARE(shownRows(w), rows);
+    QCOMPARE(ShownRows(w.rows(), kInputRowCount), rows);
     QCOMPARE(w.bez(rows.last())->text(), lastCaption);
     QCOMPARE(w.einheit(rows.last())->text(), QString("[mm]"));
     QCOMPARE(!w.p8->isHidden(), contactCase == 5);
@@ -349,9 +333,9 @@ void PressureWindowTest::savePageWritesTheRtfJobAndRemembersTheFolder() {
     QTest::mouseClick(w_->Picture18, Qt::LeftButton);
     QCOMPARE(fake_->dialogs.last().title, QString("Textseite speichern"));
     const QString rtf = folder_->file("Berichte/Gewinde.RTF");
-    QCOMPARE(jobLines(folder_->file("rtfdat.dt")),
+    QCOMPARE(FileLines(folder_->file("rtfdat.dt")),
              QStringList({"0", "fs5.rf", rtf, "1000", " .9473", " 10.863", "8", " 1.75", "8.5", "end"}));
-    QCOMPARE(jobLines(folder_->file("pfd.dt")).value(0), folder_->file("Berichte/"));
+    QCOMPARE(FileLines(folder_->file("pfd.dt")).value(0), folder_->file("Berichte/"));
 }
 
 QTEST_MAIN(PressureWindowTest)

@@ -17,8 +17,12 @@ double powerOfTen(int k) {
 }
 
 constexpr double kMmPerInch = 25.4;
-constexpr double kKmhToMs = 0.27777777777777;
-constexpr double kPsPerKw = 1.3596216173039;
+// 1 km/h = 1/3.6 m/s and 1 PS = 735.49875 W by their legal definitions. Each row takes one
+// multiplication or division by a constant written in decimals, which keeps an exact decimal
+// result exact after rounding (98765432.1 km/h are 27434842.25 m/s).
+constexpr double kKmhPerMs = 3.6;
+constexpr double kWattPerPs = 735.49875;
+constexpr double kKilowattPerPs = 0.73549875;
 constexpr double kKilopondPerNewton = 1.0 / kNewtonPerKilopond;
 
 void length(Rows& r, int row, double d) {
@@ -108,21 +112,21 @@ void pressure(Rows& r, int row, double d) {
 
 void speed(Rows& r, int row, double d) {
     if (row == 0)
-        r = {d, kKmhToMs * d};
+        r = {d, d / kKmhPerMs};
     else
-        r = {3.6 * d, d};
+        r = {kKmhPerMs * d, d};
 }
 
 void power(Rows& r, int row, double d) {
     switch (row) {
     case 0:
-        r = {d, powerOfTen(-3) * d, powerOfTen(-3) * d * kPsPerKw};
+        r = {d, powerOfTen(-3) * d, d / kWattPerPs};
         break;
     case 1:
-        r = {powerOfTen(3) * d, d, kPsPerKw * d};
+        r = {powerOfTen(3) * d, d, d / kKilowattPerPs};
         break;
     case 2:
-        r = {d * 1000 / kPsPerKw, d / kPsPerKw, d};
+        r = {kWattPerPs * d, kKilowattPerPs * d, d};
         break;
     }
 }

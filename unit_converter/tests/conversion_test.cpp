@@ -12,8 +12,8 @@
 namespace kovalt::converter {
 namespace {
 
-/// Rounding to 6 places leaves at most half a millionth; the two long constants of the tables
-/// (km/h → m/s and kW → PS) differ from their exact values in the 15th digit.
+/// Rounding to 6 places leaves at most half a millionth; a product or quotient in doubles is off
+/// in the 16th digit.
 constexpr double kRoundingTolerance = 0.5e-6;
 constexpr double kRelativeTolerance = 1e-13;
 
@@ -118,21 +118,29 @@ TEST_P(ShownTexts, RowsReadExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShownTexts,
-    testing::Values(TextCase{"one_inch", 1, 4, "1", {" 25400", " 25.4", " 2.54", " .0254", " 1"}},
-                    TextCase{"one_mm_in_inch_rounded", 1, 1, "1", {" 1000", " 1", " .1", " .001", " .03937"}},
-                    TextCase{"speed_36_kmh", 6, 0, "36", {" 36", " 10"}},
-                    TextCase{"one_kw", 7, 1, "1", {" 1000", " 1", " 1.359622"}},
-                    TextCase{"one_kp_exactly", 8, 2, "1", {" 9.80665", " .009807", " 1"}},
-                    TextCase{"one_kn_in_kp", 8, 1, "1", {" 1000", " 1", " 101.971621"}},
-                    TextCase{"negative_value", 9, 2, "-2.5", {"-2500000", "-2500", "-2.5"}},
-                    TextCase{"plus_sign_dropped", 11, 1, "+5", {" 5000", " 5"}},
-                    TextCase{"tiny_result_rounds_to_plain_zero", 4, 0, "-1", {"-1", "-.001", "-1E-06", " 0"}},
-                    TextCase{"large_result_not_cut",
-                             3,
-                             2,
-                             "123456789",
-                             {" 1.23456789E+17", " 123456789000000", " 123456789", " 123456789000"}},
-                    TextCase{"comma_typed_as_point_reads_whole", 2, 1, "1.5", {" 150", " 1.5", " .00015"}}),
+    testing::Values(
+        TextCase{"one_inch", 1, 4, "1", {" 25400", " 25.4", " 2.54", " .0254", " 1"}},
+        TextCase{"one_mm_in_inch_rounded", 1, 1, "1", {" 1000", " 1", " .1", " .001", " .03937"}},
+        TextCase{"speed_36_kmh", 6, 0, "36", {" 36", " 10"}},
+        TextCase{"one_kw", 7, 1, "1", {" 1000", " 1", " 1.359622"}},
+        // 1 km/h = 1/3.6 m/s and 1 PS = 735.49875 W exactly, by their legal definitions.
+        TextCase{"kmh_to_ms_by_the_exact_definition", 6, 0, "98765432.1", {" 98765432.1", " 27434842.25"}},
+        TextCase{"ps_to_kw_by_the_exact_definition",
+                 7,
+                 2,
+                 "99999999.9999",
+                 {" 73549874999.9265", " 73549874.999926", " 99999999.9999"}},
+        TextCase{"one_kp_exactly", 8, 2, "1", {" 9.80665", " .009807", " 1"}},
+        TextCase{"one_kn_in_kp", 8, 1, "1", {" 1000", " 1", " 101.971621"}},
+        TextCase{"negative_value", 9, 2, "-2.5", {"-2500000", "-2500", "-2.5"}},
+        TextCase{"plus_sign_dropped", 11, 1, "+5", {" 5000", " 5"}},
+        TextCase{"tiny_result_rounds_to_plain_zero", 4, 0, "-1", {"-1", "-.001", "-1E-06", " 0"}},
+        TextCase{"large_result_not_cut",
+                 3,
+                 2,
+                 "123456789",
+                 {" 1.23456789E+17", " 123456789000000", " 123456789", " 123456789000"}},
+        TextCase{"comma_typed_as_point_reads_whole", 2, 1, "1.5", {" 150", " 1.5", " .00015"}}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(Convert, TextWithoutAValueChangesNothing) {

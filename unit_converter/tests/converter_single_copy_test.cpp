@@ -1,9 +1,9 @@
 // One converter at a time, with the real program started as a process from a program folder of
 // the test's own: a second start ends at once with status 0 and leaves the first running; once
-// the first has ended (also by a crash), a new start runs.
+// the first has ended (also from outside), and whatever lock file a copy left, a new start runs.
 #include "common/testing/fake_services.h"
+#include "common/testing/running_copy.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -12,32 +12,31 @@ using namespace kovalt;
 namespace {
 
 constexpr int kWaitMs = 15000;
-/// Time a started copy gets to end by itself if it were going to [ms].
-constexpr int kSettleMs = 1500;
+const QString kProgram = QStringLiteral("DOZOVUDUZ");
 
 void StartConverter(QProcess& process, const TempProgramFolder& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder.path());
-    process.start(folder.file("DOZOVUDUZ"), {});
+    process.start(folder.file(kProgram), {});
 }
 
-/// The number of the process that holds the lock (first line of the lock file), or 0.
-qint64 LockOwner(const TempProgramFolder& folder) {
-    QFile lock(folder.file("DOZOVUDUZ.lock"));
-    if (!lock.open(QIODevice::ReadOnly)) return 0;
-    return lock.readLine().trimmed().toLongLong();
+/// A second start ends at once with status 0.
+bool SecondStartEnds(const TempProgramFolder& folder) {
+    QProcess second;
+    StartConverter(second, folder);
+    return second.waitForFinished(kWaitMs) && second.exitStatus() == QProcess::NormalExit &&
+           second.exitCode() == 0;
 }
 
-/// Started, holding the lock, and still running a while later: its window is up.
+/// The started copy holds the lock, a second start ends while it goes on, and it still holds the
+/// lock afterwards.
 bool RunsAsTheOneCopy(QProcess& process, const TempProgramFolder& folder) {
     if (!process.waitForStarted(kWaitMs)) return false;
-    QDeadlineTimer deadline(kWaitMs);
-    while (LockOwner(folder) != process.processId() && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (LockOwner(folder) != process.processId()) return false;
-    return !process.waitForFinished(kSettleMs) && process.state() == QProcess::Running;
+    if (WaitForLockHolder(folder, kProgram, kWaitMs) != process.processId()) return false;
+    return SecondStartEnds(folder) && process.state() == QProcess::Running &&
+           LockHolder(folder, kProgram) == process.processId();
 }
 
 void Stop(QProcess& process) {
@@ -50,30 +49,51 @@ void Stop(QProcess& process) {
 class ConverterSingleCopyTest : public QObject {
     Q_OBJECT
   private slots:
+    void init();
+    void cleanup();
     void secondStartEndsAndAStartAfterTheFirstRuns();
+    void lockFileNamingNoOwnerDoesNotStopTheStart_data();
+    void lockFileNamingNoOwnerDoesNotStopTheStart();
+
+  private:
+    std::unique_ptr<TempProgramFolder> folder_;
 };
 
-void ConverterSingleCopyTest::secondStartEndsAndAStartAfterTheFirstRuns() {
-    TempProgramFolder folder;
-    folder.copyFromBuild({"DOZOVUDUZ", "libwirbo.so"});
-    QProcess first;
-    StartConverter(first, folder);
-    QVERIFY(RunsAsTheOneCopy(first, folder));
+void ConverterSingleCopyTest::init() {
+    folder_ = std::make_unique<TempProgramFolder>();
+    folder_->copyFromBuild({kProgram, "libwirbo.so"});
+}
 
-    QProcess second;
-    StartConverter(second, folder);
-    QVERIFY(second.waitForFinished(kWaitMs));
-    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(first.state(), QProcess::Running); // undisturbed, still the owner
-    QCOMPARE(LockOwner(folder), first.processId());
+void ConverterSingleCopyTest::cleanup() {
+    folder_.reset();
+}
+
+void ConverterSingleCopyTest::secondStartEndsAndAStartAfterTheFirstRuns() {
+    QProcess first;
+    StartConverter(first, *folder_);
+    QVERIFY(RunsAsTheOneCopy(first, *folder_));
 
     first.terminate(); // ended from outside: no handler of the program removes its lock
     QVERIFY(first.waitForFinished(kWaitMs));
     QProcess next;
-    StartConverter(next, folder);
-    QVERIFY(RunsAsTheOneCopy(next, folder));
+    StartConverter(next, *folder_);
+    QVERIFY(RunsAsTheOneCopy(next, *folder_));
     Stop(next);
+}
+
+void ConverterSingleCopyTest::lockFileNamingNoOwnerDoesNotStopTheStart_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("empty: a copy ended between making and writing it") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\xfe garbage\n\n\x7f", 13);
+}
+
+void ConverterSingleCopyTest::lockFileNamingNoOwnerDoesNotStopTheStart() {
+    QFETCH(QByteArray, contents);
+    QVERIFY(WriteLockFile(*folder_, kProgram, contents));
+    QProcess first;
+    StartConverter(first, *folder_);
+    QVERIFY(RunsAsTheOneCopy(first, *folder_));
+    Stop(first);
 }
 
 QTEST_MAIN(ConverterSingleCopyTest)

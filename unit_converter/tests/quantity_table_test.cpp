@@ -1,45 +1,16 @@
-// The quantity table and the unit captions as the window shows them, and choosing a quantity.
+// The unit captions as described, blanks and length included, the table's inner consistency, and
+// choosing a quantity.
 #include "unit_converter/core/converter_state.h"
 #include "unit_converter/core/quantity_table.h"
 
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace kovalt::converter {
 namespace {
 
-TEST(QuantityTable, MenuOrderCodesTitlesRowsAndPictures) {
-    struct Row {
-        std::string control, caption;
-        int code;
-        std::string title;
-        int lastRow, picture;
-    };
-    const std::vector<Row> expected{
-        {"long", "Länge", 1, "Länge", 4, 0},
-        {"AR", "Fläche", 2, "Fläche", 2, 1},
-        {"vol", "Volumen", 3, "Volumen", 3, 2},
-        {"dichte", "Dichte", 13, "Dichte", 1, 12},
-        {"mas", "Masse", 4, "Masse", 3, 3},
-        {"druck", "Druck", 5, "Druck", 2, 4},
-        {"ges", "Geschwindigkeit", 6, "Geschwindigkeit", 1, 5},
-        {"leist", "Leistung", 7, "Leistung", 2, 6},
-        {"kraft", "Kraft", 8, "Kraft", 2, 7},
-        {"moment", "Moment", 9, "Moment", 2, 8},
-        {"tr", "Trägheitsmoment", 10, "Trägheitsmoment", 1, 9},
-        {"wid", "Widerstandsmoment", 11, "Widerstandsmoment", 1, 10},
-        {"msp", "Mech.Spannungen", 12, "Mech. Spannungen", 4, 11},
-    };
-    ASSERT_EQ(Quantities().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const Quantity& q = Quantities()[i];
-        EXPECT_EQ(q.control, expected[i].control);
-        EXPECT_EQ(q.menuCaption, expected[i].caption);
-        EXPECT_EQ(q.code, expected[i].code);
-        EXPECT_EQ(q.title, expected[i].title);
-        EXPECT_EQ(q.lastUnitRow, expected[i].lastRow);
-        EXPECT_EQ(q.picture, expected[i].picture);
+// The menu order, titles and pictures are checked as the window shows them (converter_window_test).
+TEST(QuantityTable, EveryQuantityHasACaptionPerRowAndIsFoundByItsCode) {
+    for (const Quantity& q : Quantities()) {
         EXPECT_EQ(static_cast<int>(UnitCaptionsOf(q.code).size()), q.lastUnitRow + 1) << q.control;
         EXPECT_EQ(QuantityOfCode(q.code), &q);
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using kovalt::fuzz::Require;
@@ -20,15 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::isnan(value)) return Require(std::isnan(rounded)), 0;
     Require(rounded == kovalt::RoundDecimal(value, places < 0 ? 0 : places));
     const int digits = places < 0 ? 0 : places;
-    const double scaled = value * std::pow(10.0, digits);
-    if (!std::isfinite(value) || digits > 308 || !std::isfinite(scaled) || std::fabs(scaled) >= 1e15)
+    // value·10^digits in long double, whose range holds it for every count of places a double can
+    // still round (at most 339); beyond that every value other than 0 is left as it is.
+    const long double scaled = value * std::pow(10.0L, digits);
+    const long double border = std::fabs(scaled) / 1e15L;
+    if (std::fabs(border - 1) < 1e-12L) return 0; // either side of the border is right
+    if (!std::isfinite(value) || (value != 0 && (!std::isfinite(scaled) || border >= 1)))
         return Require(rounded == value), 0;
     Require(std::isfinite(rounded));
     Require(rounded != 0 || !std::signbit(rounded));
     Require(rounded == 0 || std::signbit(rounded) == std::signbit(value));
-    // Half a unit of the last place, half a unit of the 15th significant digit, and the error of
-    // dividing back.
-    const double halfUnit = 0.5 / std::pow(10.0, digits);
-    Require(std::fabs(rounded - value) <= halfUnit * (1 + 1e-9) + std::fabs(value) * 6e-15);
+    // Half a unit of the last place, half a unit of the 15th significant digit, and the rounding
+    // of the result to a double (a whole subnormal step below the normal range).
+    const long double halfUnit = 0.5L / std::pow(10.0L, digits);
+    const long double error = std::fabs(static_cast<long double>(rounded) - value);
+    Require(error <=
+            halfUnit * (1 + 1e-9L) + std::fabs(value) * 6e-15L + std::numeric_limits<double>::denorm_min());
     return 0;
 }
