@@ -2,6 +2,7 @@
 #include "module1.h"
 
 #include "form14.h"
+#include "results_side.h"
 #include "sketch_picture.h"
 
 #include "beam_biaxial/core/beam_sketch.h"
@@ -51,13 +52,21 @@ void Module1::ReadAndCheckInput(int16_t& status) {
     // The fields are written back even when a message box is answered: what the check tidied
     // stays whatever the outcome.
     zwilar::ReadAndCheckInput(
-        texts, model, [&](const Notice& n) { SetFields(texts), Show(n); }, status);
+        texts, model,
+        [&](const Notice& n) {
+            SetFields(texts);
+            Show(n);
+        },
+        status);
     SetFields(texts);
 }
 
 void Module1::NormalizeSupportFields() {
     InputFields texts = Fields();
-    zwilar::NormalizeSupportFields(texts, [&](const Notice& n) { SetFields(texts), Show(n); });
+    zwilar::NormalizeSupportFields(texts, [&](const Notice& n) {
+        SetFields(texts);
+        Show(n);
+    });
     SetFields(texts);
 }
 
