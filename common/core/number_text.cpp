@@ -1,4 +1,4 @@
-// Str's form from the shortest form of a value.
+// Str's form from the digits of a value, written without temporary strings.
 #include "number_text.h"
 #include "number_form.h"
 
@@ -12,6 +12,35 @@ namespace {
 
 constexpr int kSignificant = 15; // Str's digits, and the exponent from which %.15G writes one
 
+// The significant digits (trailing zeros dropped) and the decimal exponent of a finite value
+// other than 0, rounded to 15 digits as %.15G rounds it. False when the value cannot be written.
+bool fifteenDigits(double value, bool& negative, char (&digits)[24], int& count, int& exponent) {
+    char buf[40];
+    // The shortest form that reads back as the value is its 15-digit rounding whenever it has at
+    // most 15 digits; below the normal range a double holds fewer, and only the rounding serves.
+    const bool normal = std::fabs(value) >= std::numeric_limits<double>::min();
+    for (int precision : {normal ? 0 : kSignificant - 1, kSignificant - 1}) {
+        const auto [end, ec] =
+            precision == 0
+                ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific)
+                : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, precision);
+        if (ec != std::errc()) return false;
+        const char* p = buf;
+        negative = *p == '-';
+        if (negative) ++p;
+        count = 0;
+        for (; p != end && *p != 'e' && count < 20; ++p)
+            if (*p != '.') digits[count++] = *p;
+        if (p == end || *p != 'e') return false;
+        if (count > kSignificant) continue;
+        while (count > 1 && digits[count - 1] == '0')
+            --count;
+        exponent = 0;
+        return std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent).ec == std::errc();
+    }
+    return false;
+}
+
 } // namespace
 
 void AppendStr(std::string& text, double value) {
@@ -20,32 +49,14 @@ void AppendStr(std::string& text, double value) {
         text += " 0";
         return;
     }
-    // Below the normal range a double holds fewer than 15 digits: its shortest form is no rounding.
-    if (std::fabs(value) < std::numeric_limits<double>::min()) {
-        text += Str(value);
-        return;
-    }
-    // "-d.ddde+XX": the digits and the decimal exponent of the shortest form that reads back as value.
-    char buf[40];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    if (ec != std::errc()) {
-        text += Str(value);
-        return;
-    }
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative) ++p;
+    bool negative = false;
     char digits[24];
     int count = 0;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.') digits[count++] = *p;
-    if (count > kSignificant || p == end) {
+    int exponent = 0;
+    if (!fifteenDigits(value, negative, digits, count, exponent)) {
         text += Str(value);
         return;
     }
-    int exponent = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
-
     text += negative ? '-' : ' ';
     if (exponent < -4 || exponent >= kSignificant) {
         // d[.ddd]E±XX with at least two digits of exponent, as %G writes it.

@@ -6,8 +6,8 @@
 
 namespace kovalt {
 
-/// Appends Str(value) to text. The shortest form of the value serves wherever it has at most 15
-/// significant digits (it is then the 15-digit rounding itself); other values go through Str.
+/// Appends Str(value) to text, the same bytes. The shortest form of the value serves wherever it
+/// has at most 15 significant digits (it is then the 15-digit rounding itself).
 void AppendStr(std::string& text, double value);
 
 } // namespace kovalt
