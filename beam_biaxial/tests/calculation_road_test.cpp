@@ -227,9 +227,7 @@ QStringList shownResults(Program& p) {
 }
 
 void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt_data() {
-    QTest::addColumn<bool>("key");
-    QTest::newRow("click on Neu") << false;
-    QTest::newRow("space bar on Neu") << true;
+    kovalt::testing::AddButtonPressRows("Neu");
 }
 
 void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
@@ -249,10 +247,7 @@ void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
     enterBeam(p);
     p.set(beam.toStdMap());
     p.fake.answerNext(kAnswerYes); // "Alle Eingabefelder löschen ?", should the click be taken
-    if (key)
-        kovalt::testing::PostKey(p.main().Befehl8, Qt::Key_Space, " ");
-    else
-        kovalt::testing::PostClick(p.main().Befehl8);
+    kovalt::testing::PostButtonPress(p.main().Befehl8, key);
     p.main().Befehl11->click();
     // The road ran to its end on the entered beam: nothing was emptied, no question, no message.
     QVERIFY(p.fake.messages.isEmpty());

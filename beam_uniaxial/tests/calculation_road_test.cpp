@@ -289,9 +289,7 @@ void CalculationRoadTest::secondClickWhileCalculatingIsIgnored() {
 }
 
 void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt_data() {
-    QTest::addColumn<bool>("key");
-    QTest::newRow("click on Neu") << false;
-    QTest::newRow("space bar on Neu") << true;
+    kovalt::testing::AddButtonPressRows("Neu");
 }
 
 void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
@@ -306,10 +304,7 @@ void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
     };
     const QStringList entered = fieldTexts();
     p.fake.answerNext(kAnswerYes); // "Alle Eingabedaten löschen ?", should the click be taken
-    if (key)
-        kovalt::testing::PostKey(p.main().Befehl8, Qt::Key_Space, " ");
-    else
-        kovalt::testing::PostClick(p.main().Befehl8);
+    kovalt::testing::PostButtonPress(p.main().Befehl8, key);
     Form10* page1 = calculate(p);
     // The road ran to its end on the entered beam: nothing was emptied, no question, no message.
     QVERIFY(p.fake.messages.isEmpty());

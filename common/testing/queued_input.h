@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace kovalt::testing {
@@ -24,6 +25,22 @@ inline void PostClick(QWidget* widget) {
 inline void PostKey(QWidget* widget, Qt::Key key, const QString& text = {}) {
     for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::postEvent(widget, new QKeyEvent(type, key, Qt::NoModifier, text));
+}
+
+/// The rows of a _data() function over the two ways of pressing a button: column "key" is false
+/// for a click, true for the space bar (the button named in the tags).
+inline void AddButtonPressRows(const char* button) {
+    QTest::addColumn<bool>("key");
+    QTest::newRow(qPrintable(QStringLiteral("click on %1").arg(button))) << false;
+    QTest::newRow(qPrintable(QStringLiteral("space bar on %1").arg(button))) << true;
+}
+
+/// A press of button as the row asks, queued.
+inline void PostButtonPress(QWidget* button, bool key) {
+    if (key)
+        PostKey(button, Qt::Key_Space, QStringLiteral(" "));
+    else
+        PostClick(button);
 }
 
 } // namespace kovalt::testing
