@@ -134,10 +134,7 @@ bool ReadBiaxialResults(const std::string& folder, const ResultAxes& axes, const
 }
 
 bool DeleteWorkFiles(const std::string& folder) {
-    bool gone = true;
-    for (const std::string& name : rundal::SolverWorkFiles())
-        gone = DeleteEverySpelling(folder, name) && gone;
-    return gone;
+    return DeleteEverySpelling(folder, rundal::SolverWorkFiles());
 }
 
 } // namespace kovalt::zwilar

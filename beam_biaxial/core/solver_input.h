@@ -16,6 +16,9 @@ namespace kovalt::zwilar {
 /// four support slots.
 rundal::SolverLoadFile SolverInput(const Model& model, Axis axis);
 
+/// The text of that load file as the solver reads it (lines ended by CR LF).
+std::string SolverInputText(const Model& model, Axis axis);
+
 /// Writes "r.tmp" of the axis into folder; errorFlag = 1 when that failed, else it is left as passed.
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag);
 inline void WriteSolverInputX(const Model& model, const std::string& folder, int16_t& errorFlag) {
@@ -25,8 +28,8 @@ inline void WriteSolverInputY(const Model& model, const std::string& folder, int
     WriteSolverInput(model, Axis::Y, folder, errorFlag);
 }
 
-/// Deletes "r.tmp" and the result files of both axes, the moment curves included; failures are
-/// ignored.
+/// Deletes "r.tmp" and the result files of both axes in every spelling, the moment curves
+/// included; failures are ignored.
 void DeleteSolverFiles(const std::string& folder);
 
 /// True when librundal refuses the beam of the axis, files aside: its own steps on the load file as

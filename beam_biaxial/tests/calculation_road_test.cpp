@@ -5,7 +5,11 @@
 #include "window_test_support.h"
 
 #include "beam_common/core/solver_refusal.h"
+#include "beam_biaxial/ui/form1.h"
+
+#include "common/testing/queued_input.h"
 #include "common/ui/outside_library.h"
+#include "common/ui/services.h"
 
 #include <QFile>
 #include <QFrame>
@@ -32,6 +36,8 @@ class CalculationRoadTest : public QObject {
     void missingLibrary();
     void solverThatLeavesNoFiles();
     void loadFileThatCannotBeWritten();
+    void inputQueuedBeforeTheRoadWaitsForIt_data();
+    void inputQueuedBeforeTheRoadWaitsForIt();
 };
 
 namespace {
@@ -260,6 +266,51 @@ void CalculationRoadTest::loadFileThatCannotBeWritten() {
     QVERIFY(watch.panelTexts.isEmpty());
     expectStillOnInput(p, watch);
     QVERIFY(!QFile::exists(p.folder.file("lager1.tmp")));
+}
+
+/// The support forces and maxima that the results window shows once its activation has read them.
+QStringList shownResults(Program& p) {
+    auto* results = qobject_cast<Form1*>(p.module.Form1.data());
+    if (!results) return {};
+    if (!QTest::qWaitFor([results] { return results->cursorDrawn(); }, 5000)) return {};
+    QStringList cells;
+    for (QLineEdit* cell : results->Lagerkraft)
+        cells << (cell ? cell->text() : QString());
+    return cells;
+}
+
+void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt_data() {
+    kovalt::testing::AddButtonPressRows("Neu");
+}
+
+void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
+    QFETCH(bool, key);
+    const Texts beam{{7, "10"}, {8, "500"}, {36, "-100"}, {37, "250"}};
+    Program calm;
+    calm.folder.copyFromBuild({kRundal});
+    enterBeam(calm);
+    calm.set(beam.toStdMap());
+    calm.main().Befehl11->click();
+    const QStringList expected = shownResults(calm);
+    QVERIFY(!expected.isEmpty());
+    const InputFields tidied = calm.module.Fields(); // as the road leaves them
+
+    Program p;
+    p.folder.copyFromBuild({kRundal});
+    enterBeam(p);
+    p.set(beam.toStdMap());
+    p.fake.answerNext(kAnswerYes); // "Alle Eingabefelder löschen ?", should the click be taken
+    kovalt::testing::PostButtonPress(p.main().Befehl8, key);
+    p.main().Befehl11->click();
+    // The road ran to its end on the entered beam: nothing was emptied, no question, no message.
+    QVERIFY(p.fake.messages.isEmpty());
+    QCOMPARE(p.module.model.BeamLength, 1000.0);
+    QVERIFY(p.module.Fields() == tidied);
+    QVERIFY(p.module.Form1);
+    // What waited for the road is for the input window, which the road has left.
+    QCoreApplication::removePostedEvents(p.main().Befehl8);
+    QCOMPARE(shownResults(p), expected);
+    QVERIFY(p.fake.messages.isEmpty());
 }
 
 QTEST_MAIN(CalculationRoadTest)

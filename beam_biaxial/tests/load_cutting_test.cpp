@@ -140,6 +140,38 @@ TEST(WriteSolverInput, FixedInputByteForByte) {
     EXPECT_TRUE(written == expected) << written.substr(0, 200);
 }
 
+TEST(WriteSolverInput, BytesOfTheContractsWriterForAFullAxis) {
+    // Three line loads cut into 1500 slices of awkward values and six point loads, as the road has them.
+    TempFolder folder;
+    Model m;
+    m.BeamLength = 9000.7, m.ElasticModulus = 210000, m.MomentOfInertiaX = 5790.3, m.MomentOfInertiaY = 1e-7;
+    const double rows[3][4] = {{2.1, 2.7, 9000.7, 0}, {0, 5.3, 3000.1, 1000.9}, {4.9, 1, 2500, 6000.3}};
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        for (int r = 0; r < kLineLoadRows; ++r)
+            setLineLoad(m, axis, r, rows[r][0], rows[r][1], rows[r][2], rows[r][3]);
+        for (int k = 0; k < kPointLoadRows; ++k)
+            setPointLoad(m, axis, k, -1000.3 * (k + 1) / 7, 700.1 + 1400.7 * k);
+        AxisOf ax = AxisData(m, axis);
+        const double supports[] = {9000.7, 6100.25, 1e-5};
+        for (int i = 0; i < 3; ++i) {
+            ax.SupportDist[i] = supports[i];
+            ax.SupportUsed[i] = 1;
+        }
+    }
+    int16_t count = 0;
+    DiscretizeLoadsX(m, count);
+    DiscretizeLoadsY(m, count);
+    for (Axis axis : {Axis::X, Axis::Y}) {
+        int16_t error = 0;
+        WriteSolverInput(m, axis, folder.path(), error);
+        ASSERT_EQ(error, 0);
+        std::string expected;
+        for (const std::string& line : rundal::SolverLoadLines(SolverInput(m, axis)))
+            expected += line + "\r\n";
+        EXPECT_TRUE(fileText(folder.file("r.tmp")) == expected);
+    }
+}
+
 TEST(WriteSolverInput, YAxisFileStartsWithItsFlagAndIy) {
     TempFolder folder;
     Model m;

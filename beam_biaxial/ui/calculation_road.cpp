@@ -16,9 +16,6 @@
 #include "common/ui/program_start.h"
 #include "common/ui/services.h"
 
-#include <QApplication>
-#include <QFrame>
-#include <QLabel>
 #include <QScopedValueRollback>
 
 namespace kovalt::zwilar {
@@ -36,21 +33,21 @@ const char* const kSolverFailed = "Datei-Zugriffsfehler ! Berechnung nicht mögl
 } // namespace
 
 void Module1::Calculate() {
-    // The road lets pending events run; a click on "Berechnen" among them must not start a second
-    // calculation inside this one.
-    if (calculating_) return;
-    const QScopedValueRollback<bool> running(calculating_, true);
+    // No user input reaches the program while the road runs: it never lets pending events run, so
+    // a click queued meanwhile arrives after it. Such a click on "Berechnen" finds the input window
+    // left and starts nothing; a message box of the road must not start a second road either.
     Form14& main = *form14_;
+    if (calculating_ || main.isHidden()) return;
+    const QScopedValueRollback<bool> running(calculating_, true);
     ChangeToAppFolderIfNeeded(&main);
-    QApplication::processEvents();
-    AxisLoadedX = 0, AxisLoadedY = 0;
+    AxisLoadedX = 0;
+    AxisLoadedY = 0;
     NormalizeSupportFields();
     int16_t status = 0;
     DrawBeamSketchX(status);
     if (status == 1) return;
     DrawBeamSketchY(status);
     if (status == 1) return;
-    QApplication::processEvents();
     ReadAndCheckInput(status);
     if (status != 0) return;
     int16_t count = 0;
@@ -75,10 +72,10 @@ void Module1::Calculate() {
     DeleteSolverFiles(AppFolder());
     for (Axis axis : {Axis::X, Axis::Y})
         if ((axis == Axis::X ? AxisLoadedX : AxisLoadedY) && !solveAxis(axis)) {
-            main.Picture9->hide();
+            main.hideWaitPanel();
             return;
         }
-    main.Picture9->hide();
+    main.hideWaitPanel();
     main.hide();
     ShowForm1(*this);
 }
@@ -97,13 +94,7 @@ bool Module1::solveAxis(Axis axis) {
         MsgBox(kSolverFailed, "Error", kMsgCritical, &main);
         return false;
     }
-    main.Picture9->show();
-    main.Picture9->raise();
-    main.Label48->setText(axis == Axis::X ? "----> x-Achse <----" : "----> y-Achse <----");
-    // The panel must be seen before the solver holds the program; a repaint request alone may
-    // wait for the next frame.
-    main.Picture9->repaint();
-    QApplication::processEvents();
+    main.showWaitPanel(axis);
     ChangeToAppFolder();
     // The solver writes all of its files or none; without them there is nothing to show.
     if (calcs(0) != 0 || !SolverResultsPresent(AppFolder(), axis)) {
@@ -114,7 +105,6 @@ bool Module1::solveAxis(Axis axis) {
             MsgBox(kSolverFailed, "Error", kMsgCritical, &main);
         return false;
     }
-    QApplication::processEvents();
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include "common/ui/window_placement.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kovalt::zwilar {
@@ -74,6 +76,21 @@ void Form14::Form_Load() {
     module_.SketchTargetForm = this;
     show();
     eingabe[0]->setFocus();
+}
+
+void Form14::showWaitPanel(Axis axis) {
+    Picture9->show();
+    Picture9->raise();
+    Label48->setText(axis == Axis::X ? "----> x-Achse <----" : "----> y-Achse <----");
+    Picture9->repaint();
+}
+
+void Form14::hideWaitPanel() {
+    Picture9->hide();
+}
+
+void Form14::setModulus(const QString& modulus) {
+    eingabe[kFieldModulus]->setText(modulus);
 }
 
 void Form14::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,13 @@ class Form14 : public QWidget {
     /// whole is refused with its message and leaves the fields as they were (false then).
     bool loaddat();
 
+    /// The wait panel over the window, naming the axis being solved, painted at once: the solver
+    /// holds the program, and no pending event may run before it (no user input during a road).
+    void showWaitPanel(Axis axis);
+    void hideWaitPanel();
+    /// Puts a modulus [N/mm^2] into the E field.
+    void setModulus(const QString& modulus);
+
     // Controls, by the names the program gives them.
     std::array<NumericEdit*, kFieldCount> eingabe{};
     QPushButton* Befehl8 = nullptr;  // "Neu"

@@ -2,6 +2,7 @@
 #include "module1.h"
 
 #include "form14.h"
+#include "results_side.h"
 #include "sketch_picture.h"
 
 #include "beam_biaxial/core/beam_sketch.h"

@@ -18,6 +18,7 @@ struct Notice;
 namespace kovalt::zwilar {
 
 class Form14;
+struct ResultsSide;
 
 class Module1 {
   public:
@@ -34,11 +35,14 @@ class Module1 {
     /// The input file to load or just saved; also the RTF target or "x" of a report job.
     std::string CurrentFile;
     /// 1 when the axis has a load after the cutting (set by "Berechnen").
-    int16_t AxisLoadedX = 0, AxisLoadedY = 0;
+    int16_t AxisLoadedX = 0;
+    int16_t AxisLoadedY = 0;
     /// The window whose pictures Bild1 and bild2 the sketches are drawn into.
     QPointer<QWidget> SketchTargetForm;
     /// The results window while it exists (kept by the results side).
     QPointer<QWidget> Form1;
+    /// The results side (results_hooks.cpp), made at its first use; it ends after the main window.
+    std::unique_ptr<ResultsSide> resultsSide;
 
     /// The texts of form14's 60 fields, and writing them back (only fields that changed).
     InputFields Fields() const;

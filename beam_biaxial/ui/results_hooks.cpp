@@ -1,5 +1,5 @@
 // The results side as the main window and its road call it: one results module per Module1,
-// bound to its model, its main window and its sketches.
+// bound to its model, its main window and its sketches, kept by the module.
 #include "results_hooks.h"
 
 #include "form1.h"
@@ -14,7 +14,6 @@
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 
-#include <map>
 #include <memory>
 
 namespace kovalt::zwilar {
@@ -50,26 +49,10 @@ InputSide inputSideOf(Module1& m) {
     return side;
 }
 
-/// The results side of one Module1: the results module, and the two small windows of the main
-/// window, each loaded at its first opening and kept (they are children of form14).
-struct ResultsSide {
-    explicit ResultsSide(Module1& m) : results(inputSideOf(m)) {}
-    ResultsModule results;
-    QPointer<Form3> form3;
-    QPointer<beam::Form6> form6;
-    /// The components of the last decomposition [N], 0 when none.
-    double DecomposedFx = 0, DecomposedFy = 0;
-};
-
-/// The results side of a Module1, made at its first use and ended with its main window.
+/// The results side of a Module1, made at its first use; the module keeps it.
 ResultsSide& sideOf(Module1& m) {
-    static std::map<const Module1*, std::unique_ptr<ResultsSide>> sides;
-    auto it = sides.find(&m);
-    if (it != sides.end()) return *it->second;
-    auto& side = sides[&m];
-    side = std::make_unique<ResultsSide>(m);
-    QObject::connect(&m.form14(), &QObject::destroyed, [key = &m] { sides.erase(key); });
-    return *side;
+    if (!m.resultsSide) m.resultsSide = std::make_unique<ResultsSide>(m);
+    return *m.resultsSide;
 }
 
 ResultsModule& resultsOf(Module1& m) {
@@ -86,6 +69,8 @@ DecompositionFields forceFieldsOf(Form14& f) {
 }
 
 } // namespace
+
+ResultsSide::ResultsSide(Module1& m) : results(inputSideOf(m)) {}
 
 void ShowForm1(Module1& module) {
     ResultsModule& results = resultsOf(module);
@@ -113,9 +98,7 @@ void ShowForm6(Module1& module) {
     ResultsSide& side = sideOf(module);
     if (!side.form6) {
         beam::ElasticModuliListOptions options;
-        options.pick = [&module](const QString& modulus) {
-            module.form14().eingabe[kFieldModulus]->setText(modulus);
-        };
+        options.pick = [&module](const QString& modulus) { module.form14().setModulus(modulus); };
         options.unloadOnClose = false; // hidden, not unloaded
         side.form6 = new beam::Form6(&module.form14(), std::move(options));
     }

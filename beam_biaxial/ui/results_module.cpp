@@ -24,6 +24,10 @@ ResultsModule::~ResultsModule() {
     delete form1_;
 }
 
+Form1* ResultsModule::form1() const {
+    return form1_;
+}
+
 void ResultsModule::ShowResults() {
     // A fresh window for every calculation: empty cells, blank pictures, the slider at its start.
     if (form1_) {

@@ -65,7 +65,7 @@ class ResultsModule {
     /// The road's last step: form14 hidden, a fresh results window shown.
     void ShowResults();
     /// The results window while it is loaded (nullptr otherwise).
-    Form1* form1() const { return form1_; }
+    Form1* form1() const;
     /// Back ("Abbrechen", close box, failed read): Form1 unloaded, SketchTargetForm := form14,
     /// form14 shown.
     void ReturnToInput();

@@ -6,7 +6,14 @@
 namespace kovalt::zwilar {
 
 Round4 RundalRound4() {
-    return [](double& value) { return CallRounder(kRundal, value, 4); };
+    // Bound once for all the values of one reading or drawing, not per value.
+    const auto rounder = reinterpret_cast<RounderFunction>(OutsideFunction(kRundal, "rounder"));
+    return [rounder](double& value) {
+        if (!rounder) return false;
+        int16_t digits = 4;
+        rounder(&value, &digits);
+        return true;
+    };
 }
 
 } // namespace kovalt::zwilar

@@ -5,7 +5,8 @@
 
 namespace kovalt::zwilar {
 
-/// Rounds in place through librundal's rounder; false (silently) when it cannot be called.
+/// Rounds in place through librundal's rounder, bound once when the function is made; false
+/// (silently) when it cannot be called.
 Round4 RundalRound4();
 
 } // namespace kovalt::zwilar

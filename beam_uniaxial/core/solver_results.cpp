@@ -88,11 +88,9 @@ bool ReadSolverResults(const std::string& folder, SolverResults& results) {
 }
 
 bool DeleteSolverResultFiles(const std::string& folder) {
-    bool deleted = true;
-    for (const char* name : {zelkon::kResultFile, zelkon::kShearCurveFile, zelkon::kMomentCurveFile,
-                             zelkon::kDeflectionCurveFile})
-        deleted = DeleteEverySpelling(folder, name) && deleted;
-    return deleted;
+    return DeleteEverySpelling(folder, std::vector<std::string>{zelkon::kResultFile, zelkon::kShearCurveFile,
+                                                                zelkon::kMomentCurveFile,
+                                                                zelkon::kDeflectionCurveFile});
 }
 
 } // namespace kovalt::zazidid

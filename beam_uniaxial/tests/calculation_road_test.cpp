@@ -6,6 +6,7 @@
 #include "beam_uniaxial/core/solver_results.h"
 #include "beam_uniaxial/ui/form11.h"
 
+#include "common/testing/queued_input.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/services.h"
@@ -31,6 +32,8 @@ class CalculationRoadTest : public QObject {
     void unreadableResultsShowNoPage();
     void resultsOfAnEarlierBeamAreNeverShown();
     void secondClickWhileCalculatingIsIgnored();
+    void inputQueuedBeforeTheRoadWaitsForIt_data();
+    void inputQueuedBeforeTheRoadWaitsForIt();
 };
 
 namespace {
@@ -300,6 +303,32 @@ void CalculationRoadTest::secondClickWhileCalculatingIsIgnored() {
     QCOMPARE(page1->erg[0]->text(), " 0");
     QCoreApplication::processEvents();
     QCOMPARE(fakeSolverCalls(p), 1); // nor is it taken up once the road has ended
+}
+
+void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt_data() {
+    kovalt::testing::AddButtonPressRows("Neu");
+}
+
+void CalculationRoadTest::inputQueuedBeforeTheRoadWaitsForIt() {
+    QFETCH(bool, key);
+    Program p;
+    enterTwoSpanBeam(p);
+    const auto fieldTexts = [&p] {
+        QStringList list;
+        for (const NumericEdit* field : p.main().fi)
+            list << field->text();
+        return list;
+    };
+    const QStringList entered = fieldTexts();
+    p.fake.answerNext(kAnswerYes); // "Alle Eingabedaten löschen ?", should the click be taken
+    kovalt::testing::PostButtonPress(p.main().Befehl8, key);
+    Form10* page1 = calculate(p);
+    // The road ran to its end on the entered beam: nothing was emptied, no question, no message.
+    QVERIFY(p.fake.messages.isEmpty());
+    QCOMPARE(fieldTexts(), entered);
+    QVERIFY(page1 && page1->isVisible());
+    QCOMPARE(page1->erg[0]->text(), " 1.6875");
+    QCOMPARE(page1->fe[0]->text(), "-.3516");
 }
 
 QTEST_MAIN(CalculationRoadTest)

@@ -6,16 +6,16 @@
 #include "form4.h"
 #include "modul1.h"
 
+#include "beam_uniaxial/core/beam_data_fields.h"
 #include "beam_uniaxial/core/calculation_checks.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/files.h"
 #include "common/ui/messages.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/outside_library.h"
 #include "common/ui/program_start.h"
 #include "common/ui/services.h"
-
-#include <QApplication>
 
 namespace kovalt::zazidid {
 namespace {
@@ -39,9 +39,10 @@ void show(const FieldMessage& message, QWidget* owner) {
 } // namespace
 
 void ResultModule::Calculate() {
-    // The road lets pending events run; a click on "Berechnen" among them must not start a second
-    // calculation inside this one.
-    if (calculating_) return;
+    // No user input reaches the program while the road runs: it never lets pending events run, so
+    // a click queued meanwhile arrives after it. Such a click on "Berechnen" finds the input window
+    // left and starts nothing; a message box of the road must not start a second road either.
+    if (calculating_ || module_.form4().isHidden()) return;
     const Running running(calculating_);
     if (!checkCalculationInput() || !callSolver()) return;
     int16_t er = 0;
@@ -56,7 +57,6 @@ bool ResultModule::checkCalculationInput() {
     main.checkform4(er);
     if (er) return false;
     ChangeToAppFolderIfNeeded(&main);
-    QApplication::processEvents();
 
     module_.ReadBeamDataFields();
     const BeamInputTexts input = module_.InputTexts();
@@ -84,7 +84,8 @@ bool ResultModule::callSolver() {
     }
     Form11& wait = form11();
     wait.show();
-    QApplication::processEvents();
+    // Painted at once: the solver holds the program, and no pending event may run before it.
+    wait.repaint();
     // The solver is bound before the beam file is written, so that a missing one leaves no file.
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
     if (calcs) {
@@ -93,6 +94,7 @@ bool ResultModule::callSolver() {
             calcs(0);
             return true;
         }
+        ShowFileAccessError(&main);
     } else {
         ReportMissingOutsideFunction(kZelkon, "CALCS", &main);
     }

@@ -10,6 +10,7 @@
 #include "beam_uniaxial/core/beam_data_fields.h"
 
 #include "common/core/app_folder.h"
+#include "common/core/files.h"
 #include "common/core/recent_folders.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/messages.h"
@@ -49,7 +50,11 @@ bool Modul1::WriteBeamDataFile() {
 
 bool Modul1::WriteSolverBeamFile() {
     ReadBeamDataFields();
-    return writeBeamRecord(PlacedOnBeam(MakeBeamDataRecord(InputTexts(), beam)));
+    // A scratch file: the solver reads it within the road and deletes it.
+    const auto record = PlacedOnBeam(MakeBeamDataRecord(InputTexts(), beam));
+    if (WriteScratchBytes(CurrentFilePath, zelkon::EncodeBeamData(record))) return true;
+    ShowFileAccessError(form4_.get());
+    return false;
 }
 
 bool Modul1::writeBeamRecord(const zelkon::BeamDataRecord& record) {

@@ -2,6 +2,7 @@
 #include "files.h"
 #include "app_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -27,6 +28,17 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+std::string linesText(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size() + 2;
+    std::string data;
+    data.reserve(size);
+    for (const auto& line : lines)
+        data.append(line).append("\r\n");
+    return data;
+}
+
 // The file the name stands for: a symbolic link is followed to its target, so that replacing
 // the file keeps the link and changes what it points to.
 std::string replacedFile(const std::string& path) {
@@ -36,7 +48,7 @@ std::string replacedFile(const std::string& path) {
     return ec ? path : target.string();
 }
 
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -47,9 +59,10 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 
-// Writes into a temporary file beside the target, flushes it to disk and renames it over the
-// target: readers see the old file or the whole new one. An existing file keeps its permissions.
-bool writeAtomic(const std::string& path, const std::string& data) {
+// Writes into a temporary file beside the target and renames it over the target: readers see the
+// old file or the whole new one. An existing file keeps its permissions. A durable write flushes
+// the file and the folder to disk; a scratch file, gone again within the action, needs neither.
+bool writeAtomic(const std::string& path, std::string_view data, bool durable = true) {
     const std::string target = replacedFile(path);
     const std::string tmp = target + ".tmp" + std::to_string(::getpid());
     struct stat old {};
@@ -58,13 +71,14 @@ bool writeAtomic(const std::string& path, const std::string& data) {
     if (fd < 0) return false;
     bool ok = writeAll(fd, data);
     if (ok && existed) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
+    if (ok && durable) ok = ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tmp.c_str());
         return false;
     }
+    if (!durable) return true;
     // The rename itself reaches the disk with the folder.
     const std::string folder = fs::path(target).parent_path().string();
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -111,13 +125,23 @@ bool DeleteFile(const std::string& path) {
 }
 
 bool DeleteEverySpelling(const std::string& folder, const std::string& name) {
+    return DeleteEverySpelling(folder, std::vector<std::string>{name});
+}
+
+bool DeleteEverySpelling(const std::string& folder, const std::vector<std::string>& names) {
     const std::string dir = withSeparator(folder);
-    const std::string wanted = lowerAscii(name);
+    std::vector<std::string> wanted;
+    wanted.reserve(names.size());
+    for (const std::string& name : names)
+        wanted.push_back(lowerAscii(name));
     std::vector<std::string> matches;
     std::error_code ec;
+    // One listing of the folder serves every name.
     for (fs::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (lowerAscii(entry) == wanted && !it->is_directory(ec)) matches.push_back(dir + entry);
+        const std::string lower = lowerAscii(entry);
+        if (std::find(wanted.begin(), wanted.end(), lower) != wanted.end() && !it->is_directory(ec))
+            matches.push_back(dir + entry);
     }
     bool gone = true;
     for (const std::string& path : matches)
@@ -154,19 +178,40 @@ bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     if (!IsRegularFileToRead(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // One read of the size the file has; what a file without one (or one that grew meanwhile) holds
+    // beyond it is read on to its end.
+    std::vector<uint8_t> read;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        in.seekg(0);
+        read.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
+        read.resize(static_cast<size_t>(in.gcount()));
+    }
+    in.clear(in.rdstate() & std::ios::badbit);
+    read.insert(read.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes = std::move(read);
     return !in.bad();
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
-    std::string data;
-    for (const auto& line : lines)
-        data += line + "\r\n";
-    return writeAtomic(path, data);
+    return writeAtomic(path, linesText(lines));
 }
 
 bool WriteBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes) {
     return writeAtomic(path, std::string(bytes.begin(), bytes.end()));
+}
+
+bool WriteScratchText(const std::string& path, std::string_view text) {
+    return writeAtomic(path, text, false);
+}
+
+bool WriteScratchTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    return writeAtomic(path, linesText(lines), false);
+}
+
+bool WriteScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return writeAtomic(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, false);
 }
 
 } // namespace kovalt

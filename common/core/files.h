@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kovalt {
@@ -32,6 +33,8 @@ bool DeleteEverySpelling(const std::string& folder, const std::string& name);
 /// reading. Never waits: a FIFO, a device or a folder is refused at once. Every reader below asks
 /// this first.
 bool IsRegularFileToRead(const std::string& path);
+/// The same for every one of names, with one listing of the folder.
+bool DeleteEverySpelling(const std::string& folder, const std::vector<std::string>& names);
 
 /// Reads the lines of a text file; accepts CR LF and LF; false when it cannot be read.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
@@ -45,5 +48,12 @@ bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string
 
 /// Writes the bytes the same way.
 bool WriteBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+
+/// Scratch files that the program writes and deletes within one action (solver input): written
+/// like the writers above, file for file the same bytes, but without waiting for the disk. Files
+/// the user chose, and anything that must outlive the action, use the writers above.
+bool WriteScratchText(const std::string& path, std::string_view text);
+bool WriteScratchTextLines(const std::string& path, const std::vector<std::string>& lines);
+bool WriteScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace kovalt

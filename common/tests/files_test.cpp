@@ -106,6 +106,58 @@ TEST(FilesTest, DeletesEverySpellingOfAName) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("SUB.TMP")));
 }
 
+TEST(FilesTest, DeletesEverySpellingOfSeveralNamesAtOnce) {
+    TempFolder folder;
+    for (const char* name : {"lager0.tmp", "LAGER0.TMP", "Mb0.tmp", "biege0.tmp", "keep.tmp"})
+        std::ofstream(folder.file(name)) << "x";
+    std::filesystem::create_directory(folder.file("MB1.TMP"));
+    EXPECT_TRUE(
+        DeleteEverySpelling(folder.path(), std::vector<std::string>{"lager0.tmp", "mb0.tmp", "MB1.tmp"}));
+    for (const char* name : {"lager0.tmp", "LAGER0.TMP", "Mb0.tmp"})
+        EXPECT_FALSE(FileExists(folder.file(name))) << name;
+    EXPECT_TRUE(FileExists(folder.file("biege0.tmp")));
+    EXPECT_TRUE(FileExists(folder.file("keep.tmp")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("MB1.TMP")));
+}
+
+TEST(FilesTest, ReadsWholeFilesOfEverySize) {
+    TempFolder folder;
+    for (size_t size : {size_t{0}, size_t{1}, size_t{8191}, size_t{163840}, size_t{1000003}}) {
+        std::string data(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            data[i] = static_cast<char>(i * 7 + i / 251);
+        std::ofstream(folder.file("f"), std::ios::binary | std::ios::trunc) << data;
+        std::vector<uint8_t> bytes{9, 9};
+        ASSERT_TRUE(ReadBytes(folder.file("f"), bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), data) << size;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(ReadBytes(folder.file("nicht-da"), bytes));
+}
+
+TEST(FilesTest, ScratchFilesHoldTheBytesOfTheSafeWriters) {
+    TempFolder folder;
+    const std::vector<std::string> lines{"0", " 210000", "", "-.25", "drei ä"};
+    const std::vector<uint8_t> bytes{0, 1, 13, 10, 255};
+    ASSERT_TRUE(WriteTextLinesAtomic(folder.file("safe.txt"), lines));
+    ASSERT_TRUE(WriteScratchTextLines(folder.file("scratch.txt"), lines));
+    ASSERT_TRUE(WriteScratchText(folder.file("text.txt"), "0\r\n 210000\r\n\r\n-.25\r\ndrei ä\r\n"));
+    ASSERT_TRUE(WriteBytesAtomic(folder.file("safe.bin"), bytes));
+    ASSERT_TRUE(WriteScratchBytes(folder.file("scratch.bin"), bytes));
+    std::vector<uint8_t> safe, scratch, text;
+    ASSERT_TRUE(ReadBytes(folder.file("safe.txt"), safe));
+    ASSERT_TRUE(ReadBytes(folder.file("scratch.txt"), scratch));
+    ASSERT_TRUE(ReadBytes(folder.file("text.txt"), text));
+    EXPECT_EQ(scratch, safe);
+    EXPECT_EQ(text, safe);
+    ASSERT_TRUE(ReadBytes(folder.file("safe.bin"), safe));
+    ASSERT_TRUE(ReadBytes(folder.file("scratch.bin"), scratch));
+    EXPECT_EQ(scratch, safe);
+    // Like the safe writers, a scratch file that cannot be written leaves nothing behind.
+    EXPECT_FALSE(WriteScratchTextLines(folder.file("fehlt/a.txt"), lines));
+    EXPECT_FALSE(FileExists(folder.file("fehlt/a.txt")));
+}
+
 TEST(FilesTest, ReplacingAFileKeepsItsPermissionsAndLinks) {
     namespace fs = std::filesystem;
     TempFolder folder;
