@@ -94,7 +94,6 @@ bool ResultModule::callSolver() {
             calcs(0);
             return true;
         }
-        ShowFileAccessError(&main);
     } else {
         ReportMissingOutsideFunction(kZelkon, "CALCS", &main);
     }
