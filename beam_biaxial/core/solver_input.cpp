@@ -7,7 +7,6 @@
 
 #include "beam_common/core/beam_extent.h"
 #include "common/core/files.h"
-#include "common/core/number_text.h"
 
 namespace kovalt::zwilar {
 
@@ -26,31 +25,10 @@ rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
     return file;
 }
 
-std::string SolverInputText(const Model& model, Axis axis) {
-    const rundal::SolverLoadFile file = SolverInput(model, axis);
-    std::string text;
-    text.reserve(rundal::kSolverLoadFileLines * 12);
-    const auto line = [&text](double value) {
-        AppendStr(text, value);
-        text += "\r\n";
-    };
-    text += file.axis == 0 ? "0\r\n" : "1\r\n";
-    for (double value : {file.elasticModulus, file.length, file.momentOfInertia})
-        line(value);
-    for (const rundal::LoadSlot& slot : file.loads) {
-        line(slot.force);
-        line(slot.position);
-    }
-    for (const rundal::SupportSlot& slot : file.supports) {
-        line(slot.position);
-        text += slot.used ? " 1\r\n" : " 0\r\n";
-    }
-    return text;
-}
-
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag) {
-    // A scratch file: the solver reads it within this calculation, and the next one deletes it.
-    if (!WriteScratchText(ResolveInFolder(folder, rundal::kSolverLoadFile), SolverInputText(model, axis)))
+    // The contract's writer: a scratch file, read by the solver within this calculation.
+    if (!rundal::WriteSolverLoadFile(ResolveInFolder(folder, rundal::kSolverLoadFile),
+                                     SolverInput(model, axis)))
         errorFlag = 1;
 }
 

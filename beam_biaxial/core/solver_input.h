@@ -16,9 +16,6 @@ namespace kovalt::zwilar {
 /// four support slots.
 rundal::SolverLoadFile SolverInput(const Model& model, Axis axis);
 
-/// The text of that load file as the solver reads it (lines ended by CR LF).
-std::string SolverInputText(const Model& model, Axis axis);
-
 /// Writes "r.tmp" of the axis into folder; errorFlag = 1 when that failed, else it is left as passed.
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag);
 inline void WriteSolverInputX(const Model& model, const std::string& folder, int16_t& errorFlag) {
