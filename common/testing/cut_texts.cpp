@@ -1,0 +1,148 @@
+// Cut texts of a window, measured as they are drawn.
+#include "cut_texts.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+
+namespace kovalt::testing {
+
+namespace {
+
+QString Name(const QWidget* widget, const QString& text) {
+    QString name = widget->objectName();
+    if (name.isEmpty()) name = widget->accessibleName();
+    if (name.isEmpty()) name = QString::fromLatin1(widget->metaObject()->className());
+    return QStringLiteral("%1 \"%2\"").arg(name, text);
+}
+
+// The room a line edit gives its text: what QLineEdit::paintEvent keeps after frame and margins.
+QRect TextRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    room = room.marginsRemoved(margins);
+    constexpr int horizontalMargin = 2; // QLineEditPrivate::horizontalMargin
+    return room.adjusted(horizontalMargin, 0, -horizontalMargin, 0);
+}
+
+QString CutLineEdit(const QLineEdit* edit) {
+    const QString text = edit->displayText();
+    if (text.isEmpty()) return {};
+    const QFontMetrics metrics(edit->font());
+    // The line edit scrolls as soon as its text and the cursor behind it do not fit.
+    const int width = metrics.horizontalAdvance(text) + 1;
+    const QRect room = TextRoom(edit);
+    QStringList faults;
+    if (width > room.width()) faults << QStringLiteral("text %1 px, room %2 px").arg(width).arg(room.width());
+    if (metrics.height() > room.height())
+        faults << QStringLiteral("text height %1 px, room %2 px").arg(metrics.height()).arg(room.height());
+    if (faults.isEmpty()) return {};
+    return QStringLiteral("%1: %2").arg(Name(edit, text), faults.join(QStringLiteral(", ")));
+}
+
+// The rectangle a label draws its text in (contents, margin and indent as QLabel applies them).
+QRect LabelRoom(const QLabel* label) {
+    QRect room = label->contentsRect();
+    const int margin = label->margin();
+    room.adjust(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
+        if (align & Qt::AlignRight) room.setRight(room.right() - indent);
+        if (align & Qt::AlignTop) room.setTop(room.top() + indent);
+        if (align & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
+    }
+    return room;
+}
+
+// Height and widest line of a word-wrapped text laid out as QLabel does, in the given width.
+QString CutWrapped(const QLabel* label, const QRect& room) {
+    const QString text = label->text();
+    const QFontMetrics metrics(label->font());
+    QString widestWord;
+    int widestWordWidth = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const int width = metrics.horizontalAdvance(word);
+        if (width > widestWordWidth) widestWordWidth = width, widestWord = word;
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                              int(label->alignment()) | Qt::TextWordWrap, text);
+    QStringList faults;
+    if (widestWordWidth > room.width())
+        faults << QStringLiteral("word \"%1\" %2 px, room %3 px")
+                      .arg(widestWord)
+                      .arg(widestWordWidth)
+                      .arg(room.width());
+    if (needed.height() > room.height())
+        faults << QStringLiteral("wrapped height %1 px, room %2 px").arg(needed.height()).arg(room.height());
+    if (faults.isEmpty()) return {};
+    return QStringLiteral("%1: %2").arg(Name(label, text), faults.join(QStringLiteral(", ")));
+}
+
+QString CutLabel(const QLabel* label) {
+    const QString text = label->text();
+    if (text.isEmpty() || label->textFormat() == Qt::RichText) return {};
+    if (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) return {};
+    const QRect room = LabelRoom(label);
+    if (label->wordWrap()) return CutWrapped(label, room);
+    const QFontMetrics metrics(label->font());
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int height =
+        metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).height();
+    QStringList faults;
+    if (width > room.width()) faults << QStringLiteral("text %1 px, room %2 px").arg(width).arg(room.width());
+    if (height > room.height())
+        faults << QStringLiteral("text height %1 px, room %2 px").arg(height).arg(room.height());
+    if (faults.isEmpty()) return {};
+    return QStringLiteral("%1: %2").arg(Name(label, text), faults.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QStringList CutTexts(const QWidget* window) {
+    QStringList cut;
+    const auto check = [&](const QWidget* widget) {
+        if (widget != window && !widget->isVisibleTo(window)) return;
+        QString fault;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            fault = CutLineEdit(edit);
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            fault = CutLabel(label);
+        if (!fault.isEmpty()) cut << fault;
+    };
+    check(window);
+    for (const QWidget* widget : window->findChildren<const QWidget*>())
+        check(widget);
+    return cut;
+}
+
+void ExpectNoCutTexts(const QWidget* window) {
+    const QStringList cut = CutTexts(window);
+    if (cut.isEmpty()) return;
+    const QString message =
+        QStringLiteral("cut texts in %1:\n  %2")
+            .arg(window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                : window->objectName(),
+                 cut.join(QStringLiteral("\n  ")));
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+} // namespace kovalt::testing
