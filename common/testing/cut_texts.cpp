@@ -1,13 +1,13 @@
 // Cut texts of a window, measured as they are drawn.
 #include "cut_texts.h"
 
+#include "common/ui/whole_text.h"
+
 #include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace kovalt::testing {
@@ -21,54 +21,19 @@ QString Name(const QWidget* widget, const QString& text) {
     return QStringLiteral("%1 \"%2\"").arg(name, text);
 }
 
-// The room a line edit gives its text: what QLineEdit::paintEvent keeps after frame and margins.
-QRect TextRoom(const QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth =
-        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins margins = edit->textMargins();
-    room = room.marginsRemoved(margins);
-    constexpr int horizontalMargin = 2; // QLineEditPrivate::horizontalMargin
-    return room.adjusted(horizontalMargin, 0, -horizontalMargin, 0);
-}
-
 QString CutLineEdit(const QLineEdit* edit) {
     const QString text = edit->displayText();
     if (text.isEmpty()) return {};
     const QFontMetrics metrics(edit->font());
     // The line edit scrolls as soon as its text and the cursor behind it do not fit.
     const int width = metrics.horizontalAdvance(text) + 1;
-    const QRect room = TextRoom(edit);
+    const QRect room = LineEditTextRoom(edit);
     QStringList faults;
     if (width > room.width()) faults << QStringLiteral("text %1 px, room %2 px").arg(width).arg(room.width());
     if (metrics.height() > room.height())
         faults << QStringLiteral("text height %1 px, room %2 px").arg(metrics.height()).arg(room.height());
     if (faults.isEmpty()) return {};
     return QStringLiteral("%1: %2").arg(Name(edit, text), faults.join(QStringLiteral(", ")));
-}
-
-// The rectangle a label draws its text in (contents, margin and indent as QLabel applies them).
-QRect LabelRoom(const QLabel* label) {
-    QRect room = label->contentsRect();
-    const int margin = label->margin();
-    room.adjust(margin, margin, -margin, -margin);
-    int indent = label->indent();
-    if (indent < 0 && label->frameWidth() > 0)
-        indent = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2;
-    if (indent > 0) {
-        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-        if (align & Qt::AlignLeft) room.setLeft(room.left() + indent);
-        if (align & Qt::AlignRight) room.setRight(room.right() - indent);
-        if (align & Qt::AlignTop) room.setTop(room.top() + indent);
-        if (align & Qt::AlignBottom) room.setBottom(room.bottom() - indent);
-    }
-    return room;
 }
 
 // Height and widest line of a word-wrapped text laid out as QLabel does, in the given width.
@@ -99,7 +64,7 @@ QString CutLabel(const QLabel* label) {
     const QString text = label->text();
     if (text.isEmpty() || label->textFormat() == Qt::RichText) return {};
     if (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)) return {};
-    const QRect room = LabelRoom(label);
+    const QRect room = LabelTextRoom(label);
     if (label->wordWrap()) return CutWrapped(label, room);
     const QFontMetrics metrics(label->font());
     int width = 0;
