@@ -17,7 +17,7 @@ namespace {
 // The narrowest face that still reads well; below it the size shrinks.
 constexpr int kNarrowestStretch = 70;
 constexpr int kStretchStep = 2;
-constexpr int kSmallestPixelSize = 6;
+constexpr int kSmallestPixelSize = 5;
 
 int Widest(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
@@ -59,6 +59,8 @@ QString ShownText(const QWidget* widget) {
 QFont WholeTextFont(const QFont& normal, const QString& text, int width) {
     if (width <= 0 || Widest(normal, text) <= width) return normal;
     QFont font = normal;
+    // Narrowed and small faces read far better smoothed than as bare pixels.
+    font.setStyleStrategy(QFont::PreferAntialias);
     for (int stretch = 100 - kStretchStep; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
         font.setStretch(stretch);
         if (Widest(font, text) <= width) return font;
