@@ -99,8 +99,9 @@ void WholeTextsTest::computedProfiles() {
             found = found || (p_->window->resultShown(i) && p_->window->output(i)->text() == shownValue);
         QVERIFY(found);
     }
-    ExpectNoCutTexts(p_->window.get());
+    if (!shownValue.isEmpty()) SaveSnapshot(p_->window.get(), "sektrum_Form1_Ix_7998");
     SaveSnapshot(p_->window.get(), QStringLiteral("sektrum_Form1_profile%1").arg(profile));
+    ExpectNoCutTexts(p_->window.get());
 }
 
 void WholeTextsTest::widestFormsInEveryBox_data() {
@@ -121,8 +122,8 @@ void WholeTextsTest::widestFormsInEveryBox() {
     for (int i = 0; i < 16; ++i)
         if (p_->window->resultShown(i)) p_->window->output(i)->setText(result);
     dropFocus();
-    ExpectNoCutTexts(p_->window.get());
     if (profile == 15 && result == kWidestResult) SaveSnapshot(p_->window.get(), "sektrum_Form1_widest");
+    ExpectNoCutTexts(p_->window.get());
 }
 
 void WholeTextsTest::stressWindows() {
@@ -140,16 +141,16 @@ void WholeTextsTest::stressWindows() {
         s->feld(1)->setText(kWidestResult); // taken over from the profile window
         s->feld(3)->setText(kWidestResult);
         dropFocus();
-        ExpectNoCutTexts(s);
         SaveSnapshot(s, QStringLiteral("sektrum_%1_widest").arg(names[n++]));
+        ExpectNoCutTexts(s);
     }
 }
 
 void WholeTextsTest::infoWindow() {
     QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
     QVERIFY(p_->window->infoWindow());
-    ExpectNoCutTexts(p_->window->infoWindow());
     SaveSnapshot(p_->window->infoWindow(), "sektrum_Form3");
+    ExpectNoCutTexts(p_->window->infoWindow());
 }
 
 QTEST_MAIN(WholeTextsTest)
