@@ -118,7 +118,8 @@ void WholeTextsTest::widestFormsInEveryBox() {
     QFETCH(QString, result);
     QTest::mouseClick(p_->window->Pic(profile), Qt::LeftButton);
     for (int i = 0; i < 4; ++i)
-        if (p_->window->sinput(i)->isVisibleTo(p_->window.get())) QTest::keyClicks(p_->window->sinput(i), kWidestTyped);
+        if (p_->window->sinput(i)->isVisibleTo(p_->window.get()))
+            QTest::keyClicks(p_->window->sinput(i), kWidestTyped);
     for (int i = 0; i < 16; ++i)
         if (p_->window->resultShown(i)) p_->window->output(i)->setText(result);
     dropFocus();
