@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -80,6 +82,48 @@ QString CutLabel(const QLabel* label) {
     return QStringLiteral("%1: %2").arg(Name(label, text), faults.join(QStringLiteral(", ")));
 }
 
+// Where a label's text is drawn, in its parent's coordinates.
+QRect LabelTextRect(const QLabel* label) {
+    const QFontMetrics metrics(label->font());
+    const QRect room = LabelTextRoom(label);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect text = metrics.boundingRect(room, flags, label->text());
+    return text.intersected(room).translated(label->pos());
+}
+
+bool HasShownText(const QLabel* label) {
+    return !label->text().isEmpty() && label->textFormat() != Qt::RichText &&
+           !(label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// A sibling drawn over the label's text: an opaque control stacked above it, or another label's
+// text in the same place.
+QString CoveredLabel(const QLabel* label, const QWidget* window) {
+    const QWidget* parent = label->parentWidget();
+    if (!parent || !HasShownText(label)) return {};
+    const QRect text = LabelTextRect(label);
+    if (!parent->rect().contains(text))
+        return QStringLiteral("%1: text reaches outside its parent").arg(Name(label, label->text()));
+    bool above = false; // siblings after the label in the list of children are drawn over it
+    for (const QObject* object : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(object);
+        if (sibling == label) above = true;
+        if (!above || !sibling || sibling == label || sibling->isWindow() || !sibling->isVisibleTo(window))
+            continue;
+        QRect cover;
+        if (const auto* other = qobject_cast<const QLabel*>(sibling)) {
+            if (HasShownText(other)) cover = LabelTextRect(other);
+        } else if (qobject_cast<const QLineEdit*>(sibling) || qobject_cast<const QAbstractButton*>(sibling) ||
+                   qobject_cast<const QAbstractScrollArea*>(sibling) || sibling->autoFillBackground()) {
+            cover = sibling->geometry();
+        }
+        if (cover.intersects(text))
+            return QStringLiteral("%1: text covered by %2")
+                .arg(Name(label, label->text()), Name(sibling, QString()));
+    }
+    return {};
+}
+
 } // namespace
 
 QStringList CutTexts(const QWidget* window) {
@@ -87,10 +131,15 @@ QStringList CutTexts(const QWidget* window) {
     const auto check = [&](const QWidget* widget) {
         if (widget != window && !widget->isVisibleTo(window)) return;
         QString fault;
-        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             fault = CutLineEdit(edit);
-        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            if (fault.isEmpty() && widget != window &&
+                !edit->parentWidget()->rect().contains(edit->geometry()))
+                fault = QStringLiteral("%1: box reaches outside its parent").arg(Name(edit, edit->text()));
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             fault = CutLabel(label);
+            if (fault.isEmpty() && widget != window) fault = CoveredLabel(label, window);
+        }
         if (!fault.isEmpty()) cut << fault;
     };
     check(window);

@@ -15,6 +15,7 @@ class CutTextsTest : public QObject {
     void findsWhatDoesNotFit_data();
     void findsWhatDoesNotFit();
     void hiddenAndRichTextsAreNotChecked();
+    void aLabelCoveredByABoxIsCut();
     void expectNoCutTextsFailsTheTest();
 };
 
@@ -82,6 +83,20 @@ void CutTextsTest::hiddenAndRichTextsAreNotChecked() {
     rich->setGeometry(0, 30, 20, 14);
     auto* empty = new QLineEdit(&window);
     empty->setGeometry(0, 60, 10, 19);
+    QCOMPARE(CutTexts(&window), QStringList());
+}
+
+void CutTextsTest::aLabelCoveredByABoxIsCut() {
+    // zwilar's "Position ->d [mm]:" whose end lay under the value box beside it.
+    QWidget window;
+    window.setFont(DefaultFont());
+    auto* label = new QLabel(QStringLiteral("Position ->d [mm]:"), &window);
+    label->move(18, 0);
+    label->adjustSize();
+    auto* box = new QLineEdit(QStringLiteral(" 1"), &window);
+    box->setGeometry(label->geometry().right() - 8, 0, 60, 21);
+    QCOMPARE(CutTexts(&window).size(), 1);
+    box->move(label->geometry().right() + 4, 0);
     QCOMPARE(CutTexts(&window), QStringList());
 }
 
