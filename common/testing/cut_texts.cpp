@@ -16,6 +16,9 @@ namespace kovalt::testing {
 
 namespace {
 
+// Texts that touch by a pixel (the side bearing of a glyph) are not yet covered.
+constexpr int kTouching = 1;
+
 QString Name(const QWidget* widget, const QString& text) {
     QString name = widget->objectName();
     if (name.isEmpty()) name = widget->accessibleName();
@@ -87,7 +90,17 @@ QRect LabelTextRect(const QLabel* label) {
     const QFontMetrics metrics(label->font());
     const QRect room = LabelTextRoom(label);
     const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect text = metrics.boundingRect(room, flags, label->text());
+    const QString shown = label->text();
+    QRect text = metrics.boundingRect(room, flags, shown);
+    if (!shown.contains(QLatin1Char('\n'))) { // blanks at either end draw nothing
+        qsizetype first = 0, last = shown.size();
+        while (first < last && shown.at(first).isSpace())
+            ++first;
+        while (last > first && shown.at(last - 1).isSpace())
+            --last;
+        text.setLeft(text.left() + metrics.horizontalAdvance(shown.left(first)));
+        text.setRight(text.right() - metrics.horizontalAdvance(shown.mid(last)));
+    }
     return text.intersected(room).translated(label->pos());
 }
 
@@ -107,6 +120,8 @@ QString CoveredLabel(const QLabel* label, const QWidget* window) {
     bool above = false; // siblings after the label in the list of children are drawn over it
     for (const QObject* object : parent->children()) {
         const auto* sibling = qobject_cast<const QWidget*>(object);
+        const QString siblingText =
+            qobject_cast<const QLabel*>(sibling) ? qobject_cast<const QLabel*>(sibling)->text() : QString();
         if (sibling == label) above = true;
         if (!above || !sibling || sibling == label || sibling->isWindow() || !sibling->isVisibleTo(window))
             continue;
@@ -117,9 +132,12 @@ QString CoveredLabel(const QLabel* label, const QWidget* window) {
                    qobject_cast<const QAbstractScrollArea*>(sibling) || sibling->autoFillBackground()) {
             cover = sibling->geometry();
         }
-        if (cover.intersects(text))
-            return QStringLiteral("%1: text covered by %2")
-                .arg(Name(label, label->text()), Name(sibling, QString()));
+        const QRect overlap = cover.intersected(text);
+        if (overlap.width() > kTouching && overlap.height() > kTouching)
+            return QStringLiteral("%1: text covered by %2 (%3 x %4 px)")
+                .arg(Name(label, label->text()), Name(sibling, siblingText))
+                .arg(overlap.width())
+                .arg(overlap.height());
     }
     return {};
 }
