@@ -6,6 +6,7 @@
 
 #include "common/testing/cut_texts.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/numeric_edit.h"
 
 #include <QtTest>
@@ -13,16 +14,9 @@
 using namespace kovalt;
 using namespace kovalt::zwilar;
 using namespace kovalt::zwilar::testing;
-using kovalt::testing::ExpectNoCutTexts;
+using namespace kovalt::testing;
 
 namespace {
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
-const QString kWidestTyped = QStringLiteral("-1.2345678E+19");
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 
 /// A heavy beam: 12 m, 2000 kN/m over its length and 5000 kN in the middle, on a soft section.
 AxisInput heavyBeam(int axis) {
@@ -56,7 +50,7 @@ void WholeTextsTest::mainWindow() {
     Program p;
     for (NumericEdit* field : p.main().eingabe)
         if (field) field->setText(text);
-    dropFocus();
+    DropFocus();
     if (text == kWidestResult) SaveSnapshot(&p.main(), "zwilar_form14_widest");
     ExpectNoCutTexts(&p.main());
 }
@@ -78,7 +72,7 @@ void WholeTextsTest::resultsWindow() {
     if (fill != "computed")
         for (QLineEdit* cell : f->Lagerkraft)
             if (cell) cell->setText(fill);
-    dropFocus();
+    DropFocus();
     SaveSnapshot(f, fill == "computed" ? "zwilar_Form1_heavy" : "zwilar_Form1_widest");
     ExpectNoCutTexts(f);
 }

@@ -5,6 +5,7 @@
 
 #include "common/testing/cut_texts.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/whole_text_label.h"
 
@@ -13,21 +14,14 @@
 using namespace kovalt;
 using namespace kovalt::zazidid;
 using namespace kovalt::zazidid::testing;
-using kovalt::testing::ExpectNoCutTexts;
+using namespace kovalt::testing;
 
 namespace {
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
-const QString kWidestTyped = QStringLiteral("-1.2345678E+19");
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 
 /// Shows the window as it is drawn now (labels fit a text set through QLabel when drawn) and
 /// checks it.
 void check(QWidget* window, const QString& snapshot) {
-    dropFocus();
+    DropFocus();
     window->grab();
     if (!snapshot.isEmpty()) SaveSnapshot(window, snapshot);
     ExpectNoCutTexts(window);

@@ -109,14 +109,24 @@ WholeTextFitter::WholeTextFitter(QWidget* widget)
     setObjectName(QStringLiteral("wholeTextFitter"));
     widget->installEventFilter(this);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        connect(edit, &QLineEdit::textChanged, this, &WholeTextFitter::fit);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+            // A text the program set shows from its start. The cursor of a text the user edits stays
+            // where it is: a fitted text is drawn whole wherever the cursor stands.
+            fitText(!edit->isModified());
+        });
 }
 
 void WholeTextFitter::fit() {
+    fitText(false);
+}
+
+void WholeTextFitter::fitText(bool toStart) {
     if (widget_->hasFocus() && qobject_cast<QLineEdit*>(widget_)) return apply(normal_, false);
     fittedText_ = ShownText(widget_);
     const QFont font = WholeTextFont(normal_, fittedText_, Room(widget_));
     apply(font, !(font == normal_));
+    auto* edit = qobject_cast<QLineEdit*>(widget_);
+    if (fitted_ && edit && toStart) edit->setCursorPosition(0); // the start of the text stays in view
 }
 
 void WholeTextFitter::apply(const QFont& font, bool fitted) {
@@ -128,8 +138,6 @@ void WholeTextFitter::apply(const QFont& font, bool fitted) {
         widget_->setFont(font);
     applying_ = false;
     fitted_ = fitted;
-    auto* edit = qobject_cast<QLineEdit*>(widget_);
-    if (fitted && edit) edit->setCursorPosition(0); // the start of the text stays in view
 }
 
 bool WholeTextFitter::eventFilter(QObject* watched, QEvent* event) {
@@ -151,7 +159,7 @@ bool WholeTextFitter::eventFilter(QObject* watched, QEvent* event) {
         fit();
         break;
     case QEvent::Paint: // a text set past the fitter (a label through a QLabel pointer)
-        if (ShownText(widget_) != fittedText_) fit();
+        if (ShownText(widget_) != fittedText_) fitText(false);
         break;
     default:
         break;

@@ -40,6 +40,8 @@ class WholeTextFitter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// toStart: a fitted line edit shows its text from the start (its cursor at 0).
+    void fitText(bool toStart);
     void apply(const QFont& font, bool fitted);
     QWidget* widget_;
     QFont normal_;

@@ -4,6 +4,7 @@
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "launcher/ui/form1.h"
@@ -15,17 +16,10 @@
 
 using namespace kovalt;
 using namespace kovalt::launcher;
-using kovalt::testing::ExpectNoCutTexts;
+using namespace kovalt::testing;
 
 namespace {
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
-const QString kWidestTyped = QStringLiteral("-1.2345678E+19");
 constexpr int kRows = 8;
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 } // namespace
 
 class WholeTextsTest : public QObject {
@@ -75,7 +69,7 @@ void WholeTextsTest::largePowerComputed() {
     QTest::keyClicks(w_->feld(1), "1");
     QTest::mouseClick(w_->p1, Qt::LeftButton);
     QVERIFY(!w_->feld(2)->text().isEmpty());
-    dropFocus();
+    DropFocus();
     SaveSnapshot(w_, "launcher_torsion_large_power");
     ExpectNoCutTexts(w_);
 }
@@ -96,7 +90,7 @@ void WholeTextsTest::widestFormsInEveryCase() {
     for (int row = 0; row < kRows; ++row)
         if (w_->rows().isShown(row))
             w_->feld(row)->setText(w_->feld(row)->isEnabled() ? kWidestTyped : result);
-    dropFocus();
+    DropFocus();
     if (result == kWidestResult)
         SaveSnapshot(w_, QStringLiteral("launcher_torsion_case%1_widest").arg(torsionCase));
     ExpectNoCutTexts(w_);

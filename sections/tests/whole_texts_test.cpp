@@ -6,6 +6,7 @@
 
 #include "common/testing/cut_texts.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -18,19 +19,7 @@
 
 using namespace kovalt;
 using namespace kovalt::sektrum;
-using kovalt::testing::ExpectNoCutTexts;
-
-namespace {
-// The widest forms of Str: 15 significant digits with sign, and the exponent form.
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
-// The widest text a user can type into a box of 14 characters.
-const QString kWidestTyped = QStringLiteral("-1.2345678E+19");
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
-} // namespace
+using namespace kovalt::testing;
 
 class WholeTextsTest : public QObject {
     Q_OBJECT
@@ -62,7 +51,7 @@ void WholeTextsTest::compute(int profile, const QStringList& inputs) {
     for (int i = 0; i < inputs.size(); ++i)
         QTest::keyClicks(p_->window->sinput(i), inputs[i]);
     QTest::mouseClick(p_->window->Picture19, Qt::LeftButton);
-    dropFocus();
+    DropFocus();
 }
 
 void WholeTextsTest::computedProfiles_data() {
@@ -122,7 +111,7 @@ void WholeTextsTest::widestFormsInEveryBox() {
             QTest::keyClicks(p_->window->sinput(i), kWidestTyped);
     for (int i = 0; i < 16; ++i)
         if (p_->window->resultShown(i)) p_->window->output(i)->setText(result);
-    dropFocus();
+    DropFocus();
     if (profile == 15 && result == kWidestResult) SaveSnapshot(p_->window.get(), "sektrum_Form1_widest");
     ExpectNoCutTexts(p_->window.get());
 }
@@ -141,7 +130,7 @@ void WholeTextsTest::stressWindows() {
         QTest::keyClicks(s->feld(0), kWidestTyped);
         s->feld(1)->setText(kWidestResult); // taken over from the profile window
         s->feld(3)->setText(kWidestResult);
-        dropFocus();
+        DropFocus();
         SaveSnapshot(s, QStringLiteral("sektrum_%1_widest").arg(names[n++]));
         ExpectNoCutTexts(s);
     }

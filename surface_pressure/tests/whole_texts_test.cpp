@@ -5,6 +5,7 @@
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/pick_list.h"
 #include "common/ui/picture_box.h"
@@ -16,17 +17,7 @@
 
 using namespace kovalt;
 using namespace kovalt::dorna;
-using kovalt::testing::ExpectNoCutTexts;
-
-namespace {
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
-const QString kWidestTyped = QStringLiteral("-1.2345678E+19");
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
-} // namespace
+using namespace kovalt::testing;
 
 class WholeTextsTest : public QObject {
     Q_OBJECT
@@ -84,7 +75,7 @@ void WholeTextsTest::everyCase() {
             if (w_->feld(i)->isVisibleTo(w_.get()))
                 w_->feld(i)->setText(i < kPressureRow ? kWidestTyped : fill);
     }
-    dropFocus();
+    DropFocus();
     if (fill != kWidestDigits)
         SaveSnapshot(w_.get(), QStringLiteral("dorna_window_case%1_%2")
                                    .arg(contactCase)

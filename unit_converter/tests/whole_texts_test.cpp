@@ -4,6 +4,7 @@
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/outside_library.h"
 #include "unit_converter/ui/form1.h"
@@ -15,17 +16,11 @@
 
 using namespace kovalt;
 using namespace kovalt::converter;
-using kovalt::testing::ExpectNoCutTexts;
+using namespace kovalt::testing;
 
 namespace {
-const QString kWidestResult = QStringLiteral("-1.23456789012345E+19");
-const QString kWidestDigits = QStringLiteral("-123456789012345");
 const QStringList kQuantities = {"long",  "AR",    "vol",    "dichte", "mas", "druck", "ges",
                                  "leist", "kraft", "moment", "tr",     "wid", "msp"};
-
-void dropFocus() {
-    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
-}
 } // namespace
 
 class WholeTextsTest : public QObject {
@@ -73,14 +68,14 @@ void WholeTextsTest::everyQuantity() {
         w_->inp[row]->clear();
         QTest::keyClicks(w_->inp[row], "-98765432109876");
         w_->ein[row]->click();
-        dropFocus();
+        DropFocus();
         ExpectNoCutTexts(w_.get());
         if (QTest::currentTestFailed()) return;
     }
     for (const QString& text : {kWidestResult, kWidestDigits}) {
         for (int row = 0; row < kUnitRows; ++row)
             if (w_->inp[row]->isVisibleTo(w_.get())) w_->inp[row]->setText(text);
-        dropFocus();
+        DropFocus();
         if (text == kWidestResult) SaveSnapshot(w_.get(), "converter_" + control + "_widest");
         ExpectNoCutTexts(w_.get());
     }
