@@ -30,3 +30,8 @@ endif()
 kovalt_qttest(zwilar_small_windows_test ${CMAKE_CURRENT_SOURCE_DIR}/small_windows_test.cpp)
 target_link_libraries(zwilar_small_windows_test PRIVATE zwilar_ui)
 add_dependencies(zwilar_small_windows_test rundal)
+
+kovalt_qttest(zwilar_whole_texts_test ${CMAKE_CURRENT_SOURCE_DIR}/whole_texts_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/results_test_support.h)
+target_link_libraries(zwilar_whole_texts_test PRIVATE zwilar_ui)
+add_dependencies(zwilar_whole_texts_test rundal)

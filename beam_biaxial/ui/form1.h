@@ -72,7 +72,7 @@ class Form1 : public QWidget {
     void buildCells();
     void buildButtons();
     void connectHandlers();
-    QLineEdit* cell(int n, double left, double top);
+    QLineEdit* cell(int n, double left, double top, double width = 0); // width 0: the usual cell [twips]
 
     // form1.cpp
     void Form_Activate();

@@ -107,7 +107,7 @@ void Form14::buildAxis(Axis axis, QGroupBox* frame, double top) {
         label(frame, name + ":", TwRect(90 + 1230 * i, 660, 300, 285));
         eingabe[SupportField(axis, i)] = field(frame, name + side, TwRect(390 + 1230 * i, 630, 900, 285));
     }
-    label(frame, "[mm]", TwRect(5040, 660, 420, 285));
+    label(frame, "[mm]", TwRect(5010, 660, 480, 285));
 
     label(this, QString("Einzelkräfte %1 [N], Abstand d [mm]:").arg(force), TwRect(120, top, 5000, 255));
     for (int k = 0; k < kPointLoadRows; ++k) {

@@ -7,6 +7,7 @@
 #include "common/ui/calculator/picture_buttons.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/whole_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,8 @@ namespace {
 constexpr double kPictureWidth = 4440, kPictureHeight = 975; // twips
 constexpr double kTwipsAcross = 6.731564;                    // per unit, all seven pictures
 constexpr double kCellWidth = 1515, kCellHeight = 285;
+// The cells of the maxima frames leave room for their captions beside them.
+constexpr double kMaximumCellWidth = 1230;
 constexpr double kSupportFrameTop = 4050;
 
 /// A drawing picture of the window: white, sunken, "Small Fonts", its own units down.
@@ -125,23 +128,23 @@ void Form1::buildCells() {
     }
     frame(this, "Maximales Biegemoment zur x-Achse =>Mby", 180, 5850, 5370, 615);
     label(this, "Position ->d [mm]:", 270, 6130);
-    cell(16, 1590, 6100)->setAccessibleName("Position ->d [mm]:");
+    cell(16, 1860, 6100, kMaximumCellWidth)->setAccessibleName("Position ->d [mm]:");
     label(this, "Mby [Nm]:", 3195, 6130);
-    cell(17, 3990, 6100)->setAccessibleName("Mby [Nm]:");
+    cell(17, 4095, 6100, kMaximumCellWidth)->setAccessibleName("Mby [Nm]:");
     frame(this, "Maximales Biegemoment zur y-Achse =>Mbx", 5580, 5850, 5445, 615);
     label(this, "Position ->d [mm]:", 5670, 6130);
-    cell(19, 7005, 6100)->setAccessibleName("Position ->d [mm]:");
+    cell(19, 7260, 6100, kMaximumCellWidth)->setAccessibleName("Position ->d [mm]:");
     label(this, "Mbx [Nm]:", 8610, 6130);
-    cell(18, 9420, 6100)->setAccessibleName("Mbx [Nm]:");
+    cell(18, 9510, 6100, kMaximumCellWidth)->setAccessibleName("Mbx [Nm]:");
     frame(this, "Maximale Durchbiegung => fr", 180, 6510, 10845, 645);
     label(this, "Position ->d [mm]:", 270, 6800);
-    cell(24, 1590, 6770)->setAccessibleName("Position ->d [mm]:");
+    cell(24, 1860, 6770, kMaximumCellWidth)->setAccessibleName("Position ->d [mm]:");
     label(this, "fy [mm]:", 3225, 6800);
-    cell(25, 3900, 6770)->setAccessibleName("fy [mm]:");
+    cell(25, 3960, 6770, kMaximumCellWidth)->setAccessibleName("fy [mm]:");
     label(this, "fx [mm]:", 5580, 6800);
-    cell(26, 6255, 6770)->setAccessibleName("fx [mm]:");
+    cell(26, 6330, 6770, kMaximumCellWidth)->setAccessibleName("fx [mm]:");
     label(this, "fr [mm]:", 7935, 6800);
-    cell(27, 8610, 6770)->setAccessibleName("fr [mm]:");
+    cell(27, 8655, 6770, kMaximumCellWidth)->setAccessibleName("fr [mm]:");
 }
 
 void Form1::buildButtons() {
@@ -150,10 +153,11 @@ void Form1::buildButtons() {
     Picture2 = MakePictureButton(this, "Abbrechen", ButtonSymbol::Leave, 3990, 7260, 1695, 870);
 }
 
-QLineEdit* Form1::cell(int n, double left, double top) {
+QLineEdit* Form1::cell(int n, double left, double top, double width) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString("Lagerkraft%1").arg(n));
-    edit->setGeometry(TwRect(left, top, kCellWidth, kCellHeight));
+    edit->setGeometry(TwRect(left, top, width > 0 ? width : kCellWidth, kCellHeight));
+    KeepTextWhole(edit);
     edit->setEnabled(false); // a value cell, never typed into
     // Disabled, yet as legible as any value.
     QPalette legible = edit->palette();

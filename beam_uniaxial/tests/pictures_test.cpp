@@ -268,7 +268,13 @@ void PicturesTest::elasticModuliList() {
     QCOMPARE(list->windowTitle(), QString("Elastizitätsmodule  "));
     QCOMPARE(list->Liste1->count(), 46);
     QCOMPARE(list->Befehl2->text(), QString("Schließen"));
-    QCOMPARE(list->Liste1->geometry(), TwRect(210, 270, 6225, 1860));
+    // The designed place, as high as the whole rows that fit it.
+    const QRect designed = TwRect(210, 270, 6225, 1860);
+    QCOMPARE(list->Liste1->geometry().topLeft(), designed.topLeft());
+    QCOMPARE(list->Liste1->width(), designed.width());
+    QVERIFY(list->Liste1->height() <= designed.height());
+    QVERIFY(designed.height() - list->Liste1->height() < list->Liste1->sizeHintForRow(0));
+    QCOMPARE(list->Liste1->viewport()->height() % list->Liste1->sizeHintForRow(0), 0);
     SaveSnapshot(list, "zazidid_form6");
 }
 

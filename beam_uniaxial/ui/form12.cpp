@@ -7,6 +7,7 @@
 #include "common/ui/look.h"
 #include "common/ui/messages.h"
 #include "common/ui/numeric_edit.h"
+#include "common/ui/whole_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ void Form12::buildControls() {
         QPalette readable = given->palette();
         readable.setColor(QPalette::Disabled, QPalette::Text, QBColor(0));
         given->setPalette(readable);
+        KeepTextWhole(given); // a value taken over from the calculation is shown whole
     }
     const char* const captions[] = {" Iv  [cm^4]:", " fv      [mm]:"};
     const char* const names[] = {"Iv", "fv"};

@@ -9,6 +9,7 @@
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
+#include "common/ui/whole_text.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,6 +37,7 @@ QLineEdit* overviewBox(QWidget* parent, const QString& name, const QRect& place)
     readable.setColor(QPalette::Disabled, QPalette::Text, QBColor(0));
     readable.setColor(QPalette::Disabled, QPalette::Base, QColor(232, 232, 232));
     box->setPalette(readable);
+    KeepTextWhole(box);
     return box;
 }
 

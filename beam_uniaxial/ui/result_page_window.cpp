@@ -128,10 +128,17 @@ QLabel* ResultPageWindow::caption(const QString& text, double left, double top) 
     return label;
 }
 
+namespace {
+constexpr int kValueIndent = 6, kValueEndGap = 3; // [px]
+} // namespace
+
 QLabel* ResultPageWindow::valueLabel(double left, double top, double width, double height) {
     // Solver lines are shown as they stand and whole, however long the number.
     auto* label = new WholeTextLabel(this);
     label->setGeometry(TwRect(left, top, width, height));
+    // The captions and units of this font reach a few pixels further than designed: the value
+    // keeps clear of them.
+    label->setContentsMargins(kValueIndent, 0, kValueEndGap, 0);
     return label;
 }
 

@@ -1,6 +1,7 @@
 // Numeric text box.
 #include "numeric_edit.h"
 #include "look.h"
+#include "whole_text.h"
 
 #include "common/core/strings.h"
 
@@ -16,6 +17,7 @@ namespace kovalt {
 
 NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
     setFont(DefaultFont());
+    KeepTextWhole(this); // a value wider than the box is shown whole while the box has no focus
 }
 
 void NumericEdit::insertFiltered(const QString& text) {

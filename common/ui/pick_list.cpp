@@ -5,15 +5,33 @@
 #include "look.h"
 #include "window_placement.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QWindow>
 
 namespace kovalt {
+
+namespace {
+// The current row is drawn like every other row until the user picks one: a focus frame on the
+// first row would look like a choice nobody made.
+class NoCurrentRowMark : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+} // namespace
 
 PickList::PickList(QWidget* owner, const PickListLayout& layout, QStringList rows, PickHandler onPick)
     : QDialog(owner), owner_(owner), rows_(std::move(rows)), onPick_(std::move(onPick)) {
@@ -27,7 +45,11 @@ PickList::PickList(QWidget* owner, const PickListLayout& layout, QStringList row
     if (layout.screenPosition) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        move(origin + QPoint(Tw(layout.screenPosition->x()), Tw(layout.screenPosition->y())));
+        QPoint at = origin + QPoint(Tw(layout.screenPosition->x()), Tw(layout.screenPosition->y()));
+        // With a window frame the owner's title bar stays free: the list opens no higher than the
+        // owner's client area.
+        if (owner && owner->isVisible()) at.setY(std::max(at.y(), owner->geometry().top()));
+        move(at);
     }
     if (!layout.heading.isEmpty()) {
         Bezeichnung1 = new QLabel(layout.heading, this);
@@ -36,6 +58,9 @@ PickList::PickList(QWidget* owner, const PickListLayout& layout, QStringList row
     }
     Liste1 = new QListWidget(this);
     Liste1->setGeometry(TwRect(layout.list.x(), layout.list.y(), layout.list.width(), layout.list.height()));
+    Liste1->setUniformItemSizes(true);
+    Liste1->setItemDelegate(new NoCurrentRowMark(Liste1));
+    designedListHeight_ = Liste1->height();
     Liste1->setFont(SuiteFont("Fixedsys", 9));
     Liste1->setStyleSheet("QListWidget { background: white; }");
     Liste1->setAccessibleName(layout.accessibleName);
@@ -64,6 +89,16 @@ void PickList::Form_Activate() {
     // The first row is current but not chosen, also when the list kept the focus through the
     // refill: the first Down key moves to the second row.
     Liste1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    showWholeRows();
+}
+
+// The list is as high as the whole rows that fit its designed height: no row is shown cut.
+void PickList::showWholeRows() {
+    const int row = Liste1->sizeHintForRow(0);
+    if (row <= 0) return;
+    const int frame = 2 * Liste1->frameWidth();
+    const int rows = std::max(1, (designedListHeight_ - frame) / row);
+    Liste1->resize(Liste1->width(), frame + rows * row);
 }
 
 void PickList::Liste1_Click() {

@@ -56,11 +56,13 @@ class PickList : public QDialog {
     void pick(int row);
     void Form_Deactivate(QWindow* nowActive);
     void leave();
+    void showWholeRows();
 
     QWidget* owner_;
     QStringList rows_;
     PickHandler onPick_;
     bool picked_ = false;
+    int designedListHeight_ = 0; // [px]
 };
 
 } // namespace kovalt

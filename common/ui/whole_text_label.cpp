@@ -1,23 +1,26 @@
 // A label that shows its whole text.
 #include "whole_text_label.h"
 
-#include <QPainter>
+#include "whole_text.h"
 
 namespace kovalt {
 
 WholeTextLabel::WholeTextLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText); // values are shown as they stand, never read as markup
+    fitter_ = KeepTextWhole(this);
 }
 
-void WholeTextLabel::paintEvent(QPaintEvent* event) {
-    const QRect area = contentsRect();
-    const int advance = fontMetrics().horizontalAdvance(text());
-    if (advance <= area.width() || area.width() <= 0) return QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.translate(area.left(), area.top());
-    painter.scale(static_cast<double>(area.width()) / advance, 1.0);
-    painter.drawText(QRect(0, 0, advance, area.height()), int(alignment()), text());
+WholeTextLabel::WholeTextLabel(const QString& text, QWidget* parent) : WholeTextLabel(parent) {
+    setText(text);
+}
+
+void WholeTextLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    fitter_->fit();
+}
+
+QFont WholeTextLabel::normalFont() const {
+    return fitter_->normalFont();
 }
 
 } // namespace kovalt

@@ -1,18 +1,27 @@
-// A label for a computed value: a text wider than the label is drawn narrower to fit, never cut,
-// so that a long number keeps its exponent in view.
+// A label for a value: a text wider than the label is shown in a narrower face or smaller size of
+// the same font (its own font, as a screen reader reports it), never cut, so that a long number
+// keeps its exponent in view.
 #pragma once
 
 #include <QLabel>
 
 namespace kovalt {
 
+class WholeTextFitter;
+
 class WholeTextLabel : public QLabel {
     Q_OBJECT
   public:
     explicit WholeTextLabel(QWidget* parent = nullptr);
+    WholeTextLabel(const QString& text, QWidget* parent);
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
+    /// Sets the text and fits it.
+    void setText(const QString& text);
+    /// The font of a text that fits.
+    QFont normalFont() const;
+
+  private:
+    WholeTextFitter* fitter_;
 };
 
 } // namespace kovalt

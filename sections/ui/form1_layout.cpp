@@ -72,9 +72,10 @@ void Form1::buildRows() {
     resultHeading->setGeometry(TwRect(2700, kMenu + 2880, 2400, 240));
     for (int column = 0; column < 2; ++column) {
         ValueRows::Geometry g;
-        g.captionLeft = 2700 + column * 2010, g.captionWidth = 400;
-        g.boxLeft = g.captionLeft + 400, g.boxWidth = 900;
-        g.unitLeft = g.boxLeft + 930, g.unitWidth = 660;
+        // Room for the widest caption ("Wx1:") and unit ("[cm^4]") of the sans-serif face.
+        g.captionLeft = 2700 + column * 2010, g.captionWidth = 430;
+        g.boxLeft = g.captionLeft + 430, g.boxWidth = 900;
+        g.unitLeft = g.boxLeft + 930, g.unitWidth = 630;
         g.top = kRowsTop, g.pitch = kRowPitch, g.height = kRowHeight;
         results_[column] = std::make_unique<ValueRows>(this, 8, g);
         for (int r = 0; r < 8; ++r)

@@ -26,8 +26,11 @@ void StressWindow::connectHandlers() {
                 [this, i](int key, Qt::KeyboardModifiers) { feld_KeyDown(i, key); });
     connect(Command3, &QPushButton::clicked, this, &StressWindow::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &StressWindow::Command4_Click);
+    // Whatever checks a load case (mouse, keyboard, a screen reader, the program) refills the list.
     for (QRadioButton* option : Option3)
-        connect(option, &QRadioButton::clicked, this, &StressWindow::inittab1);
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) inittab1();
+        });
 }
 
 void StressWindow::Form_Activate() {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace kovalt::sektrum {
 namespace {
@@ -167,6 +168,10 @@ void StressWindow::buildList(double top) {
     Liste1 = new QListWidget(Frame1);
     Liste1->setGeometry(TwRect(90, 870, kWidth - 300, height - 960));
     Liste1->setFont(SuiteFont("Fixedsys", 9));
+    // The heading starts where the rows' text starts, so that its words stand over their columns.
+    const int textLeft = Liste1->x() + Liste1->frameWidth() +
+                         Liste1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Liste1) + 1;
+    Label6->setGeometry(textLeft, Label6->y(), Liste1->geometry().right() - textLeft, Label6->height());
 }
 
 } // namespace kovalt::sektrum

@@ -105,7 +105,8 @@ void DrawPrismGuide(Sketch& s, const QStringList& t) {
     s.hatched(rail);
     Block(s, QRectF(55, slideTop, 100, railTop - slideTop));
     Force(s, QPointF(130, slideTop), 44, t.value(0));
-    DimensionAcross(s, 85, 125, 141, 141, t.value(1));
+    // Low in the groove, so that b1 stands clear of the slide's lower edge.
+    DimensionAcross(s, 85, 125, grooveBottom - 3, grooveBottom - 3, t.value(1));
     DimensionAcross(s, 55, 155, slideTop - 10, slideTop, t.value(2));
     // Side view: the slide on its rail over the length l.
     SideView(s, QRectF(40, 206, 130, 14));

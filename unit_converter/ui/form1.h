@@ -77,6 +77,7 @@ class Form1 : public QWidget {
     void connectHandlers();
     void chooseQuantity(int code);
     void fitTitle();
+    static QRect TitleBox();
 
     ConverterState state_;
     QWidget* client_ = nullptr;

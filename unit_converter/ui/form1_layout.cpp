@@ -31,7 +31,7 @@ void Form1::buildControls() {
         inp[i]->setTypedLengthLimit(kTypedLimit);
     }
     Label1 = new QLabel(client_);
-    Label1->setGeometry(TwRect(5460, 60, 1665, 195));
+    Label1->setGeometry(TitleBox());
     Label1->setStyleSheet("color: rgb(0, 192, 0);");
     Label1->hide();
     Picture1 = new PictureBox(client_);
@@ -67,10 +67,15 @@ void Form1::resizeEvent(QResizeEvent* event) {
     client_->move(0, barHeight);
 }
 
+// The title's designed box, as high as a line of its font so that no letter loses its top.
+QRect Form1::TitleBox() {
+    return TwRect(5460, 60, 1665, 225);
+}
+
 // A title wider than its designed box (the fonts here are wider than the design's) grows to the
 // left, so that it is never cut at the window's edge.
 void Form1::fitTitle() {
-    const QRect designed = TwRect(5460, 60, 1665, 195);
+    const QRect designed = TitleBox();
     const int width = qMax(designed.width(), Label1->fontMetrics().horizontalAdvance(Label1->text()) + 2);
     const int left = qMin(designed.left(), client_->width() - width - 1);
     Label1->setGeometry(left, designed.top(), width, designed.height());

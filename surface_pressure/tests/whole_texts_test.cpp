@@ -1,0 +1,109 @@
+// Every text of dorna's windows is shown whole: the pressure window of every case computed with
+// large loads and filled with the widest number forms, and both thread lists, which show whole rows
+// only and no row marked before the user picks one. With KOVALT_SNAPSHOT_DIR set, the filled
+// windows are saved as PNG.
+#include "common/testing/cut_texts.h"
+#include "common/testing/fake_services.h"
+#include "common/testing/snapshot.h"
+#include "common/testing/widest_values.h"
+#include "common/ui/numeric_edit.h"
+#include "common/ui/pick_list.h"
+#include "common/ui/picture_box.h"
+#include "surface_pressure/core/contact_case.h"
+#include "surface_pressure/ui/form1.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+using namespace kovalt;
+using namespace kovalt::dorna;
+using namespace kovalt::testing;
+
+class WholeTextsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void everyCase_data();
+    void everyCase();
+    void threadLists();
+
+  private:
+    std::unique_ptr<TempProgramFolder> folder_;
+    std::unique_ptr<FakeServices> fake_;
+    std::unique_ptr<Form1> w_;
+};
+
+void WholeTextsTest::init() {
+    folder_ = std::make_unique<TempProgramFolder>();
+    folder_->copyFromBuild({"librundal.so"});
+    fake_ = std::make_unique<FakeServices>();
+    w_ = std::make_unique<Form1>();
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+}
+
+void WholeTextsTest::cleanup() {
+    w_.reset();
+    fake_.reset();
+    folder_.reset();
+}
+
+void WholeTextsTest::everyCase_data() {
+    QTest::addColumn<int>("contactCase");
+    QTest::addColumn<QString>("fill"); // "computed", or the text put into every shown box
+    for (int c = kFirstCase; c <= kLastCase; ++c) {
+        QTest::addRow("case %d computed with a large force", c) << c << "computed";
+        QTest::addRow("case %d, exponent form", c) << c << kWidestResult;
+        QTest::addRow("case %d, 15 digits", c) << c << kWidestDigits;
+    }
+}
+
+void WholeTextsTest::everyCase() {
+    QFETCH(int, contactCase);
+    QFETCH(QString, fill);
+    QTest::mouseClick(w_->b(contactCase), Qt::LeftButton);
+    if (fill == "computed") {
+        // The largest force and the smallest dimensions make the widest pressures.
+        const QStringList inputs = {"98765432109876", "1.5", "2.5", "3.5", ".5"};
+        for (int i = 0; i < kPressureRow; ++i)
+            if (w_->feld(i)->isVisibleTo(w_.get()) && w_->feld(i)->isEnabled())
+                QTest::keyClicks(w_->feld(i), inputs.value(i, "1.5"));
+        QTest::mouseClick(w_->p1, Qt::LeftButton);
+    } else {
+        for (int i = 0; i <= kPressureRow; ++i)
+            if (w_->feld(i)->isVisibleTo(w_.get()))
+                w_->feld(i)->setText(i < kPressureRow ? kWidestTyped : fill);
+    }
+    DropFocus();
+    if (fill != kWidestDigits)
+        SaveSnapshot(w_.get(), QStringLiteral("dorna_window_case%1_%2")
+                                   .arg(contactCase)
+                                   .arg(fill == "computed" ? "computed" : "widest"));
+    ExpectNoCutTexts(w_.get());
+}
+
+void WholeTextsTest::threadLists() {
+    for (PictureBox* button : {w_->p8, w_->p9}) {
+        w_->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w_.get());
+        QTest::mouseClick(button, Qt::LeftButton);
+        PickList* list = button == w_->p8 ? w_->isoThreadList() : w_->trapezoidThreadList();
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QListWidget* rows = list->Liste1;
+        const int rowHeight = rows->sizeHintForRow(0);
+        QVERIFY(rowHeight > 0);
+        // Whole rows only: the last row that shows ends at the bottom of the view.
+        QCOMPARE(rows->viewport()->height() % rowHeight, 0);
+        QVERIFY(rows->viewport()->height() / rowHeight >= 8);
+        QVERIFY(rows->selectedItems().isEmpty());
+        QVERIFY(list->frameGeometry().top() >= w_->geometry().top()); // the owner's title bar stays free
+        SaveSnapshot(list, button == w_->p8 ? "dorna_form7" : "dorna_form8");
+        ExpectNoCutTexts(list);
+        list->close();
+    }
+}
+
+QTEST_MAIN(WholeTextsTest)
+#include "whole_texts_test.moc"
