@@ -49,7 +49,10 @@ QString CutWrapped(const QLabel* label, const QRect& room) {
     int widestWordWidth = 0;
     for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         const int width = metrics.horizontalAdvance(word);
-        if (width > widestWordWidth) widestWordWidth = width, widestWord = word;
+        if (width > widestWordWidth) {
+            widestWordWidth = width;
+            widestWord = word;
+        }
     }
     const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                               int(label->alignment()) | Qt::TextWordWrap, text);

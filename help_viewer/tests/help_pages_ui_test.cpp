@@ -6,6 +6,7 @@
 #include "help_viewer/ui/help_page_factory.h"
 #include "help_viewer/ui/mdi_form1.h"
 
+#include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
 #include "common/ui/look.h"
@@ -376,25 +377,13 @@ int linesOf(const QLabel& label) {
 
 // No label of a page loses part of its text: a line no wider, the lines no taller than the label.
 void HelpPagesTest::everyTextIsShownWhole() {
+    QStringList cut;
     for (int number : kPages) {
         std::unique_ptr<HelpPage> page(CreateHelpPage(static_cast<std::int16_t>(number), navigation_));
-        for (const QLabel* label : page->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
-            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                              -label->margin(), -label->margin());
-            const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, label->wordWrap() ? room.width() : 100000, 100000),
-                Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
-            QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-                     qPrintable(QString("page %1: \"%2\" needs %3x%4, has %5x%6")
-                                    .arg(number)
-                                    .arg(label->text())
-                                    .arg(needed.width())
-                                    .arg(needed.height())
-                                    .arg(room.width())
-                                    .arg(room.height())));
-        }
+        for (const QString& text : testing::CutTexts(page.get()))
+            cut << QString("page %1: %2").arg(number).arg(text);
     }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
 }
 
 void HelpPagesTest::linesDesignedAsOneStayOneLine_data() {

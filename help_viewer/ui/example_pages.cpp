@@ -23,6 +23,7 @@ QLabel* boxedParagraph(HelpPage& page, const char* text, double left, double top
     QLabel* label = page.paragraph(Q(text), left, top, width, 0);
     label->setFrameShape(QFrame::Box);
     label->setMargin(4);
+    label->setIndent(0); // as the distance rule: the margin keeps the text off the frame
     label->setFixedHeight(label->heightForWidth(label->width()));
     return label;
 }

@@ -27,6 +27,9 @@ QLabel* distanceRule(HelpPage& page, double top) {
     rule->setPalette(palette);
     rule->setFrameShape(QFrame::Box);
     rule->setMargin(3);
+    // A framed label would indent its text on every side but count the indent only across, so its
+    // last line would lose its foot: the margin alone keeps the text off the frame.
+    rule->setIndent(0);
     rule->resize(rule->width(), rule->heightForWidth(rule->width()));
     return rule;
 }
