@@ -4,6 +4,7 @@
 
 #include "common/testing/fake_services.h"
 #include "common/testing/report_readback.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -16,14 +17,6 @@ using namespace kovalt;
 using namespace kovalt::sektrum;
 
 namespace {
-
-QStringList jobLines(const QString& path) {
-    QFile job(path);
-    if (!job.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(job.readAll()).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
 
 const QStringList kISectionPage = {"100",      " 2098.2667", " 166.9907", " 209.8267", " 33.3981", " 10.3515",
                                    " 10.3515", " 30.8",      " 8.2538",   " 2.3285",   " 1.3"};
@@ -78,7 +71,7 @@ void ProfileReportTest::printWritesThePageJob() {
     QCOMPARE(p_->fake->messages[0].text, QString("Seite ausdrucken ?"));
     QStringList expected = {"1", "pds10.rf", "x", "100", "2 00", "6", "180"};
     expected << kISectionPage.mid(1) << "end";
-    QCOMPARE(jobLines(p_->folder->file("rtfdat.dt")), expected);
+    QCOMPARE(FileLines(p_->folder->file("rtfdat.dt")), expected);
     QCOMPARE(p_->fake->started, QStringList{p_->folder->file("pravel")});
 }
 
@@ -102,7 +95,7 @@ void ProfileReportTest::savePageWritesTheRtfJob() {
     QTest::mouseClick(p_->window->Picture21, Qt::LeftButton);
     QCOMPARE(p_->fake->dialogs.size(), 1);
     QCOMPARE(p_->fake->dialogs[0].title, QString("Textseite speichern"));
-    const QStringList job = jobLines(p_->folder->file("rtfdat.dt"));
+    const QStringList job = FileLines(p_->folder->file("rtfdat.dt"));
     QCOMPARE(job.mid(0, 3), QStringList({"0", "pds5.rf", p_->folder->file("Trapez.RTF")}));
     QCOMPARE(job.mid(3, 3), QStringList({"30", "60", "40"}));
     QCOMPARE(job.size(), 3 + 3 + 7 + 1);
