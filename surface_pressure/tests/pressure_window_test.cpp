@@ -1,6 +1,8 @@
 // The pressure window driven as a user would: case choice and relabelling, the keyboard, the
 // compute button through the real rounding library, the buttons, the report page, and the way
 // back to the launcher.
+#include "pressure_window_fixture.h"
+
 #include "common/testing/fake_services.h"
 #include "common/testing/window_checks.h"
 #include "common/ui/calculator/value_rows.h"
@@ -46,28 +48,19 @@ class PressureWindowTest : public QObject {
     void savePageWritesTheRtfJobAndRemembersTheFolder();
 
   private:
-    void type(int row, const QString& text) { QTest::keyClicks(w_->feld(row), text); }
-    void choose(int contactCase) { QTest::mouseClick(w_->b(contactCase), Qt::LeftButton); }
+    void type(int row, const QString& text) { QTest::keyClicks(p_->window->feld(row), text); }
+    void choose(int contactCase) { QTest::mouseClick(p_->window->b(contactCase), Qt::LeftButton); }
     void typeRows(const QStringList& values);
 
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<PressureWindowFixture> p_;
 };
 
 void PressureWindowTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    p_ = std::make_unique<PressureWindowFixture>();
 }
 
 void PressureWindowTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 // Input rows in order, the last value into the pressure row.
@@ -78,7 +71,7 @@ void PressureWindowTest::typeRows(const QStringList& values) {
 }
 
 void PressureWindowTest::firstActivationShowsCaseOne() {
-    Form1& w = *w_;
+    Form1& w = *p_->window;
     QCOMPARE(w.windowTitle(), QString::fromUtf8("Flächenpressung"));
     QCOMPARE(w.CurrentContactCase, 1);
     QCOMPARE(ShownRows(w.rows(), kInputRowCount), QList<int>({0, 1, 2, 3}));
@@ -121,7 +114,7 @@ void PressureWindowTest::caseChoiceRelabelsAndEmpties() {
     QFETCH(int, contactCase);
     QFETCH(QList<int>, rows);
     QFETCH(QString, lastCaption);
-    Form1& w = *w_;
+    Form1& w = *p_->window;
     choose(5); // every row shown, so that hidden ones are filled too
     for (int i : kAllRows)
         w.feld(i)->setText("12");
@@ -140,7 +133,7 @@ void PressureWindowTest::caseChoiceRelabelsAndEmpties() {
 }
 
 void PressureWindowTest::enterWalksToThePressureAndBack() {
-    Form1& w = *w_;
+    Form1& w = *p_->window;
     choose(4);
     for (NumericEdit* next : {w.feld(1), w.feld(kPressureRow), w.feld(0)}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -157,7 +150,7 @@ void PressureWindowTest::enterWalksToThePressureAndBack() {
 
 void PressureWindowTest::typedKeysAreFiltered() {
     type(0, "2,5a");
-    QCOMPARE(w_->feld(0)->text(), QString("2.5"));
+    QCOMPARE(p_->window->feld(0)->text(), QString("2.5"));
     int16_t comma = ',', letter = 'a', enter = 13;
     Form1::controllascii(comma), Form1::controllascii(letter), Form1::controllascii(enter);
     QCOMPARE(QList<int>({comma, letter, enter}), QList<int>({'.', 0, 0}));
@@ -165,7 +158,7 @@ void PressureWindowTest::typedKeysAreFiltered() {
     Form1::remover(pasted);
     QCOMPARE(pasted, std::string("8.5\t"));
     type(kPressureRow, "123456789012345678");
-    QCOMPARE(w_->feld(kPressureRow)->text(), QString("12345678901234"));
+    QCOMPARE(p_->window->feld(kPressureRow)->text(), QString("12345678901234"));
 }
 
 void PressureWindowTest::computeWritesTheMissingValue_data() {
@@ -207,53 +200,53 @@ void PressureWindowTest::computeWritesTheMissingValue() {
     QFETCH(bool, focusToFirstRow);
     choose(contactCase);
     typeRows(typed);
-    w_->feld(1)->setFocus();
-    QTest::mouseClick(w_->p1, Qt::LeftButton);
+    p_->window->feld(1)->setFocus();
+    QTest::mouseClick(p_->window->p1, Qt::LeftButton);
     QStringList after;
     for (int i = 0; i + 1 < shown.size(); ++i)
-        after << w_->feld(i)->text();
-    after << w_->feld(kPressureRow)->text();
+        after << p_->window->feld(i)->text();
+    after << p_->window->feld(kPressureRow)->text();
     QCOMPARE(after, shown);
-    QCOMPARE(fake_->messages.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(p_->fake->messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
-        QCOMPARE(fake_->messages[0].text, message);
-        QCOMPARE(fake_->messages[0].style, 16);
+        QCOMPARE(p_->fake->messages[0].text, message);
+        QCOMPARE(p_->fake->messages[0].style, 16);
     }
-    QCOMPARE(QApplication::focusWidget() == w_->feld(0), focusToFirstRow);
+    QCOMPARE(QApplication::focusWidget() == p_->window->feld(0), focusToFirstRow);
 }
 
 void PressureWindowTest::missingRoundingLibraryLeavesTheRows() {
-    QFile::remove(folder_->file("librundal.so"));
+    QFile::remove(p_->folder->file("librundal.so"));
     choose(8);
     typeRows({"1000", "10", "20", ""});
-    QTest::mouseClick(w_->p1, Qt::LeftButton);
-    QVERIFY(w_->feld(kPressureRow)->text().isEmpty());
-    QCOMPARE(fake_->messages.size(), 1);
-    QCOMPARE(fake_->messages[0].style, 16);
+    QTest::mouseClick(p_->window->p1, Qt::LeftButton);
+    QVERIFY(p_->window->feld(kPressureRow)->text().isEmpty());
+    QCOMPARE(p_->fake->messages.size(), 1);
+    QCOMPARE(p_->fake->messages[0].style, 16);
 }
 
 void PressureWindowTest::reactivationKeepsTheValues() {
     choose(7);
     typeRows({"1000", "10", "20", "50", "2"});
-    w_->feld(3)->setFocus();
-    w_->Form_Activate();
-    QCOMPARE(w_->CurrentContactCase, 7);
-    QCOMPARE(w_->feld(3)->text(), QString("50"));
-    QCOMPARE(w_->feld(kPressureRow)->text(), QString("2"));
-    QCOMPARE(QApplication::focusWidget(), w_->feld(0));
+    p_->window->feld(3)->setFocus();
+    p_->window->Form_Activate();
+    QCOMPARE(p_->window->CurrentContactCase, 7);
+    QCOMPARE(p_->window->feld(3)->text(), QString("50"));
+    QCOMPARE(p_->window->feld(kPressureRow)->text(), QString("2"));
+    QCOMPARE(QApplication::focusWidget(), p_->window->feld(0));
 }
 
 void PressureWindowTest::newButtonAsksFirst() {
-    Form1& w = *w_;
+    Form1& w = *p_->window;
     for (int i : kAllRows) // rows 4 and 5 are hidden in case 1
         w.feld(i)->setText("3");
     QTest::mouseClick(w.p2, Qt::LeftButton); // unanswered: No
-    QCOMPARE(fake_->messages[0].title, QString("Neu"));
-    QCOMPARE(fake_->messages[0].text, QString::fromUtf8("Möchten Sie alle Eingabefelder löschen ?"));
-    QCOMPARE(fake_->messages[0].style, 292);
+    QCOMPARE(p_->fake->messages[0].title, QString("Neu"));
+    QCOMPARE(p_->fake->messages[0].text, QString::fromUtf8("Möchten Sie alle Eingabefelder löschen ?"));
+    QCOMPARE(p_->fake->messages[0].style, 292);
     for (int i : kAllRows)
         QCOMPARE(w.feld(i)->text(), QString("3"));
-    fake_->answerNext(kAnswerYes);
+    p_->fake->answerNext(kAnswerYes);
     QTest::mouseClick(w.p2, Qt::LeftButton);
     for (int i : kAllRows) // hidden rows 4 and 5 too
         QVERIFY(w.feld(i)->text().isEmpty());
@@ -263,79 +256,79 @@ void PressureWindowTest::newButtonAsksFirst() {
 }
 
 void PressureWindowTest::leaveButtonAsksAndStartsTheLauncher() {
-    folder_->addExecutable("KOVALT");
+    p_->folder->addExecutable("KOVALT");
     type(0, "5");
-    w_->feld(2)->setFocus();
-    QTest::mouseClick(w_->p5, Qt::LeftButton); // No
-    QCOMPARE(fake_->messages[0].title, QString("KOVALT"));
-    QCOMPARE(fake_->messages[0].text, QString("Programmabschnitt verlassen ?"));
-    QVERIFY(fake_->started.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), w_->feld(0));
+    p_->window->feld(2)->setFocus();
+    QTest::mouseClick(p_->window->p5, Qt::LeftButton); // No
+    QCOMPARE(p_->fake->messages[0].title, QString("KOVALT"));
+    QCOMPARE(p_->fake->messages[0].text, QString("Programmabschnitt verlassen ?"));
+    QVERIFY(p_->fake->started.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), p_->window->feld(0));
 
-    fake_->startSucceeds = false;
-    fake_->answerNext(kAnswerYes);
-    QTest::mouseClick(w_->p5, Qt::LeftButton);
-    QCOMPARE(fake_->messages.last().text, QString("KOVALT.EXE nicht gefunden ??"));
-    QCOMPARE(fake_->messages.last().title, QString("Fehler"));
-    QCOMPARE(fake_->ended, 0);
-    QVERIFY(w_->isVisible());
-    QCOMPARE(w_->feld(0)->text(), QString("5"));
+    p_->fake->startSucceeds = false;
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->p5, Qt::LeftButton);
+    QCOMPARE(p_->fake->messages.last().text, QString("KOVALT.EXE nicht gefunden ??"));
+    QCOMPARE(p_->fake->messages.last().title, QString("Fehler"));
+    QCOMPARE(p_->fake->ended, 0);
+    QVERIFY(p_->window->isVisible());
+    QCOMPARE(p_->window->feld(0)->text(), QString("5"));
 
-    fake_->startSucceeds = true;
-    fake_->answerNext(kAnswerYes);
-    QTest::mouseClick(w_->p5, Qt::LeftButton);
-    QCOMPARE(fake_->started.last(), folder_->file("KOVALT"));
-    QCOMPARE(fake_->ended, 1);
+    p_->fake->startSucceeds = true;
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->p5, Qt::LeftButton);
+    QCOMPARE(p_->fake->started.last(), p_->folder->file("KOVALT"));
+    QCOMPARE(p_->fake->ended, 1);
 }
 
 void PressureWindowTest::closeBoxStartsTheLauncher() {
-    folder_->addExecutable("KOVALT");
-    w_->close();
-    QCOMPARE(fake_->started, QStringList{folder_->file("KOVALT")});
-    QCOMPARE(fake_->ended, 1);
-    QVERIFY(fake_->messages.isEmpty()); // no question
+    p_->folder->addExecutable("KOVALT");
+    p_->window->close();
+    QCOMPARE(p_->fake->started, QStringList{p_->folder->file("KOVALT")});
+    QCOMPARE(p_->fake->ended, 1);
+    QVERIFY(p_->fake->messages.isEmpty()); // no question
 }
 
 void PressureWindowTest::helpButtonStartsTheHelpViewer() {
-    folder_->addExecutable("manovi");
-    QTest::mouseClick(w_->p3, Qt::LeftButton);
-    QCOMPARE(fake_->started, QStringList{folder_->file("manovi")});
-    QFile::remove(folder_->file("manovi"));
-    QTest::mouseClick(w_->p3, Qt::LeftButton);
-    QCOMPARE(fake_->messages.last().text, QString("MANOVI.EXE nicht gefunden !"));
+    p_->folder->addExecutable("manovi");
+    QTest::mouseClick(p_->window->p3, Qt::LeftButton);
+    QCOMPARE(p_->fake->started, QStringList{p_->folder->file("manovi")});
+    QFile::remove(p_->folder->file("manovi"));
+    QTest::mouseClick(p_->window->p3, Qt::LeftButton);
+    QCOMPARE(p_->fake->messages.last().text, QString("MANOVI.EXE nicht gefunden !"));
 }
 
 void PressureWindowTest::printWritesThePageJob() {
-    folder_->addExecutable("pravel");
+    p_->folder->addExecutable("pravel");
     choose(7);
     typeRows({"1000", "10", "20", "50", "2"});
-    QTest::mouseClick(w_->p4, Qt::LeftButton); // No: nothing
-    QVERIFY(!QFile::exists(folder_->file("rtfdat.dt")));
-    QCOMPARE(fake_->messages[0].text, QString("Seite ausdrucken ?"));
-    fake_->answerNext(kAnswerYes);
-    QTest::mouseClick(w_->p4, Qt::LeftButton);
-    QFile job(folder_->file("rtfdat.dt"));
+    QTest::mouseClick(p_->window->p4, Qt::LeftButton); // No: nothing
+    QVERIFY(!QFile::exists(p_->folder->file("rtfdat.dt")));
+    QCOMPARE(p_->fake->messages[0].text, QString("Seite ausdrucken ?"));
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->p4, Qt::LeftButton);
+    QFile job(p_->folder->file("rtfdat.dt"));
     QVERIFY(job.open(QIODevice::ReadOnly));
     QCOMPARE(job.readAll(), QByteArray("1\r\nfs7.rf\r\nx\r\n1000\r\n10\r\n20\r\n50\r\n2\r\nend\r\n"));
-    QCOMPARE(fake_->started, QStringList{folder_->file("pravel")});
+    QCOMPARE(p_->fake->started, QStringList{p_->folder->file("pravel")});
 }
 
 void PressureWindowTest::savePageWritesTheRtfJobAndRemembersTheFolder() {
-    folder_->addExecutable("pravel");
+    p_->folder->addExecutable("pravel");
     choose(5);
     // A thread pick leaves leading blanks in its rows; a pasted pressure may hold one.
     const QStringList texts = {"1000", " .9473", " 10.863", "8", " 1.75"};
     for (int i = 0; i < texts.size(); ++i)
-        w_->feld(i)->setText(texts[i]);
-    w_->feld(kPressureRow)->setText(" 8.5");
-    QDir(folder_->path()).mkdir("Berichte");
-    fake_->chooseFile(folder_->file("Berichte/Gewinde.rtf"));
-    QTest::mouseClick(w_->Picture18, Qt::LeftButton);
-    QCOMPARE(fake_->dialogs.last().title, QString("Textseite speichern"));
-    const QString rtf = folder_->file("Berichte/Gewinde.RTF");
-    QCOMPARE(FileLines(folder_->file("rtfdat.dt")),
+        p_->window->feld(i)->setText(texts[i]);
+    p_->window->feld(kPressureRow)->setText(" 8.5");
+    QDir(p_->folder->path()).mkdir("Berichte");
+    p_->fake->chooseFile(p_->folder->file("Berichte/Gewinde.rtf"));
+    QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
+    QCOMPARE(p_->fake->dialogs.last().title, QString("Textseite speichern"));
+    const QString rtf = p_->folder->file("Berichte/Gewinde.RTF");
+    QCOMPARE(FileLines(p_->folder->file("rtfdat.dt")),
              QStringList({"0", "fs5.rf", rtf, "1000", " .9473", " 10.863", "8", " 1.75", "8.5", "end"}));
-    QCOMPARE(FileLines(folder_->file("pfd.dt")).value(0), folder_->file("Berichte/"));
+    QCOMPARE(FileLines(p_->folder->file("pfd.dt")).value(0), p_->folder->file("Berichte/"));
 }
 
 QTEST_MAIN(PressureWindowTest)

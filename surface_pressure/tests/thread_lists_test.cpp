@@ -1,6 +1,8 @@
 // The thread lists of the pressure window: a pick fills P, d2 and H1 of the thread case through
 // the real rounding library, the lists are complete at every opening, and they close when the
 // pressure window is activated again.
+#include "pressure_window_fixture.h"
+
 #include "common/core/number_form.h"
 #include "common/testing/fake_services.h"
 #include "common/ui/numeric_edit.h"
@@ -35,33 +37,24 @@ class ThreadListsTest : public QObject {
     PickList* open(bool trapezoid);
     void pick(PickList* list, int row);
 
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<PressureWindowFixture> p_;
 };
 
 void ThreadListsTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    QTest::mouseClick(w_->b(Thread), Qt::LeftButton);
-    w_->feld(0)->setText("1000");
-    w_->feld(1)->setText("7");
-    w_->feld(3)->setText("8");
+    p_ = std::make_unique<PressureWindowFixture>();
+    QTest::mouseClick(p_->window->b(Thread), Qt::LeftButton);
+    p_->window->feld(0)->setText("1000");
+    p_->window->feld(1)->setText("7");
+    p_->window->feld(3)->setText("8");
 }
 
 void ThreadListsTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 PickList* ThreadListsTest::open(bool trapezoid) {
-    QTest::mouseClick(trapezoid ? w_->p9 : w_->p8, Qt::LeftButton);
-    PickList* list = trapezoid ? w_->trapezoidThreadList() : w_->isoThreadList();
+    QTest::mouseClick(trapezoid ? p_->window->p9 : p_->window->p8, Qt::LeftButton);
+    PickList* list = trapezoid ? p_->window->trapezoidThreadList() : p_->window->isoThreadList();
     if (list && !QTest::qWaitForWindowActive(list)) return nullptr;
     return list;
 }
@@ -94,13 +87,14 @@ void ThreadListsTest::pickFillsTheThreadRows() {
     QVERIFY(list);
     pick(list, row);
     QTRY_VERIFY(!list);
-    QCOMPARE(QStringList({w_->feld(4)->text(), w_->feld(2)->text(), w_->feld(1)->text()}),
-             pitchDiameterDepth);
-    QCOMPARE(w_->feld(0)->text(), QString("1000")); // F, m and p stay
-    QCOMPARE(w_->feld(3)->text(), QString("8"));
-    QVERIFY(w_->feld(kPressureRow)->text().isEmpty());
-    QTRY_COMPARE(QApplication::focusWidget(), w_->feld(0)); // the window is active again
-    QCOMPARE(w_->bez(4)->text(), QString("Gew.Steigung  P:"));
+    QCOMPARE(
+        QStringList({p_->window->feld(4)->text(), p_->window->feld(2)->text(), p_->window->feld(1)->text()}),
+        pitchDiameterDepth);
+    QCOMPARE(p_->window->feld(0)->text(), QString("1000")); // F, m and p stay
+    QCOMPARE(p_->window->feld(3)->text(), QString("8"));
+    QVERIFY(p_->window->feld(kPressureRow)->text().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), p_->window->feld(0)); // the window is active again
+    QCOMPARE(p_->window->bez(4)->text(), QString("Gew.Steigung  P:"));
 }
 
 void ThreadListsTest::pickThenComputeGivesThePressure() {
@@ -108,11 +102,11 @@ void ThreadListsTest::pickThenComputeGivesThePressure() {
     QVERIFY(list);
     pick(list, 8);
     QTRY_VERIFY(!list);
-    QTest::mouseClick(w_->p1, Qt::LeftButton);
-    QVERIFY(fake_->messages.isEmpty());
+    QTest::mouseClick(p_->window->p1, Qt::LeftButton);
+    QVERIFY(p_->fake->messages.isEmpty());
     const double p = 1000 * 1.75 / (M_PI * 10.863 * .9473 * 8);
-    QCOMPARE(w_->feld(kPressureRow)->text(), QString::number(std::round(p * 1e4) / 1e4));
-    QCOMPARE(w_->feld(2)->text(), QString("10.863")); // the shown rows are tidied
+    QCOMPARE(p_->window->feld(kPressureRow)->text(), QString::number(std::round(p * 1e4) / 1e4));
+    QCOMPARE(p_->window->feld(2)->text(), QString("10.863")); // the shown rows are tidied
 }
 
 void ThreadListsTest::everyOpeningShowsTheWholeTable_data() {
@@ -143,18 +137,18 @@ void ThreadListsTest::everyOpeningShowsTheWholeTable() {
         QVERIFY(list->Liste1->item(0)->text().contains("Kennzahl:"));
         QTest::mouseClick(list->Befehl2, Qt::LeftButton); // Schließen: nothing picked
         QTRY_VERIFY(!list);
-        QCOMPARE(w_->feld(1)->text(), QString("7"));
+        QCOMPARE(p_->window->feld(1)->text(), QString("7"));
     }
 }
 
 void ThreadListsTest::activatingThePressureWindowClosesTheList() {
     QPointer<PickList> list = open(true);
     QVERIFY(list);
-    w_->activateWindow();
+    p_->window->activateWindow();
     QTRY_VERIFY(!list);
-    QCOMPARE(w_->feld(1)->text(), QString("7"));
-    QVERIFY(w_->feld(2)->text().isEmpty());
-    QVERIFY(w_->feld(4)->text().isEmpty());
+    QCOMPARE(p_->window->feld(1)->text(), QString("7"));
+    QVERIFY(p_->window->feld(2)->text().isEmpty());
+    QVERIFY(p_->window->feld(4)->text().isEmpty());
 }
 
 QTEST_MAIN(ThreadListsTest)

@@ -2,6 +2,8 @@
 // large loads and filled with the widest number forms, and both thread lists, which show whole rows
 // only and no row marked before the user picks one. With KOVALT_SNAPSHOT_DIR set, the filled
 // windows are saved as PNG.
+#include "pressure_window_fixture.h"
+
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
@@ -29,24 +31,15 @@ class WholeTextsTest : public QObject {
     void threadLists();
 
   private:
-    std::unique_ptr<TempProgramFolder> folder_;
-    std::unique_ptr<FakeServices> fake_;
-    std::unique_ptr<Form1> w_;
+    std::unique_ptr<PressureWindowFixture> p_;
 };
 
 void WholeTextsTest::init() {
-    folder_ = std::make_unique<TempProgramFolder>();
-    folder_->copyFromBuild({"librundal.so"});
-    fake_ = std::make_unique<FakeServices>();
-    w_ = std::make_unique<Form1>();
-    w_->show();
-    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    p_ = std::make_unique<PressureWindowFixture>();
 }
 
 void WholeTextsTest::cleanup() {
-    w_.reset();
-    fake_.reset();
-    folder_.reset();
+    p_.reset();
 }
 
 void WholeTextsTest::everyCase_data() {
@@ -62,33 +55,34 @@ void WholeTextsTest::everyCase_data() {
 void WholeTextsTest::everyCase() {
     QFETCH(int, contactCase);
     QFETCH(QString, fill);
-    QTest::mouseClick(w_->b(contactCase), Qt::LeftButton);
+    QTest::mouseClick(p_->window->b(contactCase), Qt::LeftButton);
     if (fill == "computed") {
         // The largest force and the smallest dimensions make the widest pressures.
         const QStringList inputs = {"98765432109876", "1.5", "2.5", "3.5", ".5"};
         for (int i = 0; i < kPressureRow; ++i)
-            if (w_->feld(i)->isVisibleTo(w_.get()) && w_->feld(i)->isEnabled())
-                QTest::keyClicks(w_->feld(i), inputs.value(i, "1.5"));
-        QTest::mouseClick(w_->p1, Qt::LeftButton);
+            if (p_->window->feld(i)->isVisibleTo(p_->window.get()) && p_->window->feld(i)->isEnabled())
+                QTest::keyClicks(p_->window->feld(i), inputs.value(i, "1.5"));
+        QTest::mouseClick(p_->window->p1, Qt::LeftButton);
     } else {
         for (int i = 0; i <= kPressureRow; ++i)
-            if (w_->feld(i)->isVisibleTo(w_.get()))
-                w_->feld(i)->setText(i < kPressureRow ? kWidestTyped : fill);
+            if (p_->window->feld(i)->isVisibleTo(p_->window.get()))
+                p_->window->feld(i)->setText(i < kPressureRow ? kWidestTyped : fill);
     }
     DropFocus();
     if (fill != kWidestDigits)
-        SaveSnapshot(w_.get(), QStringLiteral("dorna_window_case%1_%2")
-                                   .arg(contactCase)
-                                   .arg(fill == "computed" ? "computed" : "widest"));
-    ExpectNoCutTexts(w_.get());
+        SaveSnapshot(p_->window.get(), QStringLiteral("dorna_window_case%1_%2")
+                                           .arg(contactCase)
+                                           .arg(fill == "computed" ? "computed" : "widest"));
+    ExpectNoCutTexts(p_->window.get());
 }
 
 void WholeTextsTest::threadLists() {
-    for (PictureBox* button : {w_->p8, w_->p9}) {
-        w_->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), w_.get());
+    for (PictureBox* button : {p_->window->p8, p_->window->p9}) {
+        p_->window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), p_->window.get());
         QTest::mouseClick(button, Qt::LeftButton);
-        PickList* list = button == w_->p8 ? w_->isoThreadList() : w_->trapezoidThreadList();
+        PickList* list =
+            button == p_->window->p8 ? p_->window->isoThreadList() : p_->window->trapezoidThreadList();
         QVERIFY(list);
         QVERIFY(QTest::qWaitForWindowActive(list));
         QListWidget* rows = list->Liste1;
@@ -98,8 +92,9 @@ void WholeTextsTest::threadLists() {
         QCOMPARE(rows->viewport()->height() % rowHeight, 0);
         QVERIFY(rows->viewport()->height() / rowHeight >= 8);
         QVERIFY(rows->selectedItems().isEmpty());
-        QVERIFY(list->frameGeometry().top() >= w_->geometry().top()); // the owner's title bar stays free
-        SaveSnapshot(list, button == w_->p8 ? "dorna_form7" : "dorna_form8");
+        QVERIFY(list->frameGeometry().top() >=
+                p_->window->geometry().top()); // the owner's title bar stays free
+        SaveSnapshot(list, button == p_->window->p8 ? "dorna_form7" : "dorna_form8");
         ExpectNoCutTexts(list);
         list->close();
     }
