@@ -1,6 +1,7 @@
 // Torsion formulas. They keep the operand order of the calculator's long-standing formulas, so
 // that results agree with pages printed before to the last shown digit.
 #include "torsion_formulas.h"
+#include "common/core/float_division.h"
 #include "torsion_case.h"
 
 #include <cmath>
@@ -90,7 +91,7 @@ double SolidTorsionInertia(double d) {
 }
 
 double HollowShearStress(double D, double d, double torque) {
-    return (torque * 16000 * D) / ((std::pow(D, 4) - std::pow(d, 4)) * kPi);
+    return Divide(torque * 16000 * D, (std::pow(D, 4) - std::pow(d, 4)) * kPi);
 }
 double HollowTorque(double D, double d, double tau) {
     return (std::pow(D, 4) - std::pow(d, 4)) * (tau * kPi) / (16000 * D);

@@ -4,6 +4,7 @@
 // loads enter through their exact polynomial terms, segment by segment.
 #include "beam_layout.h"
 #include "beam_solution.h"
+#include "common/core/float_division.h"
 #include "solution_accuracy.h"
 
 #include <Eigen/Dense>
@@ -94,7 +95,7 @@ bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDefl
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const auto r = static_cast<Eigen::Index>(2 + j);
         deflectionRow(layout, layout.bearings[j].s, a, r);
-        b(r) = -loadDeflection[j] / L3;
+        b(r) = Divide(-loadDeflection[j], L3);
     }
     endRows(layout, loadEnd, a, b);
     const Eigen::FullPivLU<Eigen::MatrixXd> lu(a);

@@ -2,6 +2,7 @@
 // 0 / 0, or a root of a negative number makes the whole calculation fail.
 #pragma once
 
+#include "common/core/float_division.h"
 #include <cmath>
 
 namespace kovalt::sektrum {
@@ -10,7 +11,7 @@ class ArithmeticGuard {
   public:
     double div(double a, double b) {
         if (b == 0) failed_ = true;
-        return ok(a / b);
+        return ok(Divide(a, b));
     }
     double root(double v) {
         if (!(v >= 0)) failed_ = true;

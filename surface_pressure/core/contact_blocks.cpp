@@ -2,6 +2,7 @@
 // mm, pressure in N/mm^2. Hertz cases: line contact p = C_L sqrt(F / (r l)), point contact
 // p = C_P (F / r^2)^(1/3), r the reduced radius r1 r2 / (r1 + r2).
 #include "contact_blocks.h"
+#include "common/core/float_division.h"
 
 #include <cmath>
 
@@ -30,7 +31,7 @@ double reducedRadius(double r1, double r2) {
 
 // The other radius of a pair whose reduced radius is r.
 double otherRadius(double r, double given) {
-    return r * given / (given - r);
+    return Divide(r * given, given - r);
 }
 
 CaseStep cylinderOnCylinder(double F, double l, double r1, double r2, double p) {
