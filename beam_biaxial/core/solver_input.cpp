@@ -38,7 +38,10 @@ bool SolverRefusesAxis(const Model& model, Axis axis) {
         !rundal::BeamOfAxis(asRead, beam))
         return true;
     const statics::BeamSolution solution = statics::SolveBeam(beam);
-    return !solution.solved() || !rundal::SampleCurves(solution).finite;
+    if (!solution.solved()) return true;
+    rundal::CurveFiles curves;
+    rundal::SampleCurves(solution, curves);
+    return !curves.finite;
 }
 
 void DeleteSolverFiles(const std::string& folder) {
