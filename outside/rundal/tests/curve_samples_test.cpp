@@ -40,14 +40,6 @@ AxisInput loadsOnSamples() {
     return in;
 }
 
-AxisInput tinyBeam() {
-    AxisInput in;
-    in.axis = 1, in.elasticModulus = 70000, in.length = 0.3, in.momentOfInertia = 1e-7;
-    in.supports = {0.3, 0.1};
-    in.pointLoads = {{1e-3, 0.05}, {7e5, 0.2}};
-    return in;
-}
-
 class CurveSamples : public ::testing::TestWithParam<Curves> {};
 
 TEST_P(CurveSamples, AreTheSolutionsOwnValues) {
@@ -77,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Beams, CurveSamples,
                          ::testing::Values(Curves{"FullAxis", testing::FullAxis()},
                                            Curves{"WithoutStiffness", withoutStiffness()},
                                            Curves{"LoadsOnSamples", loadsOnSamples()},
-                                           Curves{"TinyBeam", tinyBeam()}),
+                                           Curves{"TinyBeam", testing::TinyBeamOfTheSecondAxis()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
