@@ -5,7 +5,11 @@ namespace kovalt::rundal {
 
 bool BeamOfAxis(const SolverLoadFile& file, statics::BeamModel& beam) {
     if (file.elasticModulus < 0 || file.momentOfInertia < 0) return false;
-    beam = statics::BeamModel{};
+    // Replaced whole, keeping the buffers of an earlier beam.
+    beam.leftClamped = beam.rightClamped = false;
+    beam.pointLoads.clear();
+    beam.lineLoads.clear();
+    beam.supports.clear();
     beam.length = file.length;
     beam.stiffness = file.elasticModulus * file.momentOfInertia * 1e4; // cm^4 to mm^4
     for (const LoadSlot& slot : file.loads)

@@ -7,7 +7,7 @@
 namespace kovalt::rundal {
 
 /// E·I from E and I [cm^4]; the slots with a force and the used supports, in slot order; no
-/// clamped ends. False for a negative E or I.
+/// clamped ends; beam is replaced whole, its buffers used again. False for a negative E or I.
 bool BeamOfAxis(const SolverLoadFile& file, statics::BeamModel& beam);
 
 } // namespace kovalt::rundal

@@ -5,28 +5,40 @@
 #include "biaxial_results.h"
 #include "common/core/files.h"
 #include "outside/solver_io/solver_files.h"
+#include "outside/statics/beam_layout.h"
 
 #include <memory>
 
 namespace kovalt::rundal {
 
-bool CalculateBiaxialAxis() {
+namespace {
+
+/// What a call leaves for the next one: buffers as large as the beam and the curve files, fetched
+/// from the system once instead of on every call (their contents are replaced each time).
+struct Workspace {
     std::string text;
-    if (!solver::ReadWholeFile(ResolveInFolder("", kSolverLoadFile), text)) return false;
-    const std::vector<std::string_view> lines = TextLines(text);
-    const auto axis = AxisOfLoadFile(lines);
+    SolverLoadFile load;
+    statics::BeamModel beam;
+    statics::BeamLayout layout;
+    statics::BeamSolution solution;
+    CurveFiles curves;
+};
+
+} // namespace
+
+bool CalculateBiaxialAxis() {
+    static thread_local const auto work = std::make_unique<Workspace>();
+    if (!solver::ReadWholeFile(ResolveInFolder("", kSolverLoadFile), work->text)) return false;
+    const auto axis = AxisOfLoadText(work->text);
     if (!axis) return false;
     const std::string lager = SupportForceFileName(*axis), mb = MomentCurveFileName(*axis),
                       biege = DeflectionCurveFileName(*axis);
     solver::DeleteOutputs({lager, mb, biege});
-    auto load = std::make_unique<SolverLoadFile>();
-    statics::BeamModel beam;
-    if (!ParseSolverLoadFile(lines, *load) || !BeamOfAxis(*load, beam)) return false;
-    const statics::BeamSolution solution = statics::SolveBeam(beam);
+    if (!ParseSolverLoadText(work->text, work->load) || !BeamOfAxis(work->load, work->beam)) return false;
+    const statics::BeamSolution& solution = work->solution;
+    statics::SolveBeamInto(work->beam, work->layout, work->solution);
     if (!solution.solved()) return false;
-    // The curve files are as large as the floor of the calculation: their buffers stay for the next
-    // call instead of being fetched from the system and cleared each time.
-    static thread_local CurveFiles curves;
+    CurveFiles& curves = work->curves;
     SampleCurves(solution, curves);
     if (!curves.finite) return false;
     const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));

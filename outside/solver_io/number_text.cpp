@@ -5,15 +5,28 @@
 
 #include "common/core/number_form.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace kovalt::solver {
 namespace {
 
 constexpr int kMaxDigits = 15;
+
+/// 19 digits never overflow 64 bits.
+constexpr int kMaxPlainDigits = 19;
+/// The powers of ten that can divide a plain decimal; all are exact doubles (up to 10^22 are).
+constexpr std::array<double, kMaxPlainDigits + 1> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                                               1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                                               1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+/// Integers up to this are exact doubles.
+constexpr uint64_t kExactIntegers = uint64_t{1} << 53;
 
 /// %G's layout of the digits d1 d2 ... dn (no trailing zeros) times 10^exponent, d1 before the point.
 void layOut(std::string& out, const char* digits, int count, int exponent) {
@@ -41,6 +54,31 @@ void layOut(std::string& out, const char* digits, int count, int exponent) {
         out += '.';
         out.append(digits + exponent + 1, static_cast<size_t>(count - exponent - 1));
     }
+}
+
+/// Adds the digits from p on to digits (eight at a time while eight follow); the end of them.
+inline __attribute__((always_inline)) const char* readDigits(const char* p, const char* last,
+                                                             uint64_t& digits) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (last - p >= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, p, sizeof eight);
+            // Every byte a digit: none below '0' (the subtraction borrows) nor above '9' (adding
+            // 0x46 carries into the top bit).
+            if (((eight + 0x4646464646464646) | (eight - 0x3030303030303030)) & 0x8080808080808080) break;
+            // The eight digit values paired to four numbers of two digits, two of four, one of eight.
+            eight -= 0x3030303030303030;
+            eight = eight * 10 + (eight >> 8);
+            constexpr uint64_t kMask = 0x000000FF000000FF, kMul1 = 0x000F424000000064,
+                               kMul2 = 0x0000271000000001;
+            eight = ((eight & kMask) * kMul1 + ((eight >> 16) & kMask) * kMul2) >> 32;
+            digits = 100000000 * digits + static_cast<uint32_t>(eight);
+            p += 8;
+        }
+    }
+    for (; p != last && static_cast<unsigned>(*p - '0') < 10; ++p)
+        digits = 10 * digits + static_cast<unsigned>(*p - '0');
+    return p;
 }
 
 } // namespace
@@ -71,6 +109,31 @@ void AppendStr(std::string& out, double value) {
         --count;
     out += value < 0 ? '-' : ' ';
     layOut(out, digits, count, exponent);
+}
+
+const char* ReadPlainDecimal(const char* first, const char* last, double& value) {
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    // More than 19 digits may wrap around; they are refused below.
+    uint64_t digits = 0;
+    const char* const whole = p;
+    p = readDigits(p, last, digits);
+    long count = p - whole, afterPoint = 0;
+    if (p != last && *p == '.') {
+        const char* const fraction = ++p;
+        p = readDigits(p, last, digits);
+        afterPoint = p - fraction;
+        count += afterPoint;
+    }
+    if (count == 0 || count > kMaxPlainDigits || digits > kExactIntegers) return nullptr;
+    // Both operands are exact, so the one rounding of the division gives the double nearest to the
+    // decimal, as from_chars does.
+    const double magnitude = afterPoint > 0
+                                 ? static_cast<double>(digits) / kPowersOfTen[static_cast<size_t>(afterPoint)]
+                                 : static_cast<double>(digits);
+    value = negative ? -magnitude : magnitude;
+    return p;
 }
 
 } // namespace kovalt::solver

@@ -74,6 +74,72 @@ size_t breakAt(const BeamLayout& layout, double s) {
                                layout.breaks.begin());
 }
 
+/// breakAt(layout, s), searched outwards from the break at hint: the point loads of a line load cut
+/// into slices lie next to each other, so the break of one is found beside that of the one before.
+size_t breakNear(const BeamLayout& layout, double s, size_t hint) {
+    const std::vector<double>& b = layout.breaks;
+    const auto lowerBound = [&](size_t from, size_t to) {
+        return static_cast<size_t>(
+            std::lower_bound(b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(to), s) -
+            b.begin());
+    };
+    hint = std::min(hint, b.size() - 1);
+    size_t step = 1;
+    if (b[hint] < s) {
+        // The break lies right of hint: b[low - 1] < s.
+        size_t low = hint + 1;
+        for (; low + step - 1 < b.size(); step *= 2) {
+            if (b[low + step - 1] >= s) return lowerBound(low, low + step);
+            low += step;
+        }
+        return lowerBound(low, b.size());
+    }
+    // The break lies at hint or left of it: b[high] >= s.
+    size_t high = hint;
+    for (; step <= high; step *= 2) {
+        if (b[high - step] < s) return lowerBound(high - step + 1, high + 1);
+        high -= step;
+    }
+    return lowerBound(0, high + 1);
+}
+
+/// Sorts the values ascending and drops repeats. The values come in runs that are already in order
+/// (the slices of a line load, ascending or descending): each run is put in ascending order, then
+/// neighbouring runs are merged, pair by pair.
+void sortUnique(std::vector<double>& values) {
+    std::vector<size_t> runEnds;
+    for (size_t start = 0; start < values.size();) {
+        size_t end = start + 1;
+        if (end < values.size() && values[end] < values[start]) {
+            while (end < values.size() && values[end] <= values[end - 1])
+                ++end;
+            std::reverse(values.begin() + static_cast<long>(start), values.begin() + static_cast<long>(end));
+        } else {
+            while (end < values.size() && values[end] >= values[end - 1])
+                ++end;
+        }
+        runEnds.push_back(end);
+        start = end;
+    }
+    std::vector<double> merged(values.size());
+    while (runEnds.size() > 1) {
+        std::vector<size_t> mergedEnds;
+        size_t start = 0;
+        for (size_t r = 0; r < runEnds.size(); r += 2) {
+            const auto first = values.begin() + static_cast<long>(start);
+            const auto middle = values.begin() + static_cast<long>(runEnds[r]);
+            const size_t end = runEnds[std::min(r + 1, runEnds.size() - 1)];
+            std::merge(first, middle, middle, values.begin() + static_cast<long>(end),
+                       merged.begin() + static_cast<long>(start));
+            mergedEnds.push_back(end);
+            start = end;
+        }
+        values.swap(merged);
+        runEnds.swap(mergedEnds);
+    }
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
 void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     auto& b = layout.breaks;
     b = {0.0, beam.length};
@@ -85,8 +151,7 @@ void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, B
         b.push_back(t.sLow);
         b.push_back(t.sHigh);
     }
-    std::sort(b.begin(), b.end());
-    b.erase(std::unique(b.begin(), b.end()), b.end());
+    sortUnique(b);
     for (auto& bearing : layout.bearings)
         bearing.breakIndex = breakAt(layout, bearing.s);
 }
@@ -97,9 +162,11 @@ void applyLoads(const BeamModel& beam, const std::vector<Trapezoid>& loads, Beam
     layout.q.assign(segments, 0.0);
     layout.g.assign(segments, 0.0);
     layout.loadScale = 0;
+    size_t k = 0;
     for (const auto& p : beam.pointLoads) {
         if (p.force == 0) continue;
-        layout.loadJump[breakAt(layout, beam.length - p.position)] -= p.force;
+        k = breakNear(layout, beam.length - p.position, k);
+        layout.loadJump[k] -= p.force;
         layout.loadScale += std::fabs(p.force);
     }
     for (const auto& t : loads) {
@@ -135,7 +202,13 @@ const char* RefusalText(Refusal refusal) {
 }
 
 Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
-    layout = BeamLayout{};
+    // Cleared, keeping the buffers of an earlier beam.
+    layout.length = layout.loadScale = 0;
+    layout.leftClamped = layout.rightClamped = false;
+    for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
+        values->clear();
+    layout.bearings.clear();
+    layout.clampedSupports.clear();
     if (!allFinite(beam)) return Refusal::NotFinite;
     if (!(beam.length > 0)) return Refusal::BadLength;
     if (beam.stiffness < 0) return Refusal::NegativeStiffness;

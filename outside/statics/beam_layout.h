@@ -33,7 +33,8 @@ struct BeamLayout {
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]
 };
 
-/// Checks the beam and prepares it; Refusal::None when it can be solved.
+/// Checks the beam and prepares it into layout (replaced whole; its buffers are used again);
+/// Refusal::None when it can be solved.
 Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout);
 
 } // namespace kovalt::statics

@@ -1,7 +1,8 @@
 // Time of one CALCS call of librundal for one axis with 1506 point loads (three line loads cut into
 // 500 point loads each, and six point loads) and 10001 samples, reading "r.tmp" and writing the
 // three result files; and the floor it is measured against: reading that "r.tmp" and writing three
-// files of the sizes of the result files the same way, with nothing computed.
+// files of the sizes of the result files the same way (the same calls for finding, reading, deleting
+// and writing), with nothing computed.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 #include "outside/rundal/contract/axis_result_files.h"
@@ -10,7 +11,7 @@
 #include "outside/solver_io/solver_files.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,23 +28,13 @@ void RundalCalcsFullAxis(benchmark::State& state) {
 }
 BENCHMARK(RundalCalcsFullAxis)->Unit(benchmark::kMicrosecond);
 
-/// The whole file in one read.
-bool readWhole(const char* path, std::vector<char>& bytes) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    bytes.resize(1 << 20);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-    return true;
-}
-
 void WritingAndReadingItsFiles(benchmark::State& state) {
     using namespace kovalt::rundal;
     kovalt::TempFolder folder;
     kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(testing::FullAxis()));
     const std::vector<std::string> lager{" 3", " 1", " 2", " 3", " 4"};
     const std::vector<uint8_t> mb(kMomentCurveFileSize, 1), biege(kDeflectionCurveFileSize, 2);
-    std::vector<char> read;
+    std::string read;
     const std::vector<std::string> names{SupportForceFileName(0), MomentCurveFileName(0),
                                          DeflectionCurveFileName(0)};
     for (auto _ : state) {
@@ -51,7 +42,7 @@ void WritingAndReadingItsFiles(benchmark::State& state) {
         kovalt::solver::DeleteOutputs(names);
         const std::vector<uint8_t> forces = kovalt::solver::TextFileBytes(lager);
         const bool ok =
-            readWhole(kSolverLoadFile, read) &&
+            kovalt::solver::ReadWholeFile(kovalt::ResolveInFolder("", kSolverLoadFile), read) &&
             kovalt::solver::WriteAllOrNone({{names[0], forces}, {names[1], mb}, {names[2], biege}});
         benchmark::DoNotOptimize(ok);
         if (!ok) state.SkipWithError("a file failed");

@@ -6,6 +6,7 @@
 #include "outside/solver_io/solver_files.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -20,6 +21,9 @@ bool readNumber(std::string_view text, double& value) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
+    // The form the program writes almost every number in, read without the general way below.
+    const char* const plainEnd = solver::ReadPlainDecimal(text.data(), text.data() + text.size(), value);
+    if (plainEnd && plainEnd == text.data() + text.size()) return true;
     // The suite writes a number after one blank at most; a blank further in is read past.
     std::string compact;
     if (std::find_if(text.begin(), text.end(), blank) != text.end()) {
@@ -64,6 +68,62 @@ std::vector<std::string_view> viewsOf(const std::vector<std::string>& lines) {
     return std::vector<std::string_view>(lines.begin(), lines.end());
 }
 
+/// The lines of a text one after the other, cut as TextLines cuts them.
+class LineCursor {
+  public:
+    explicit LineCursor(std::string_view text) : rest_(text) {}
+
+    /// False when the text has no line left.
+    bool next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const size_t end = std::min(rest_.find('\n'), rest_.size());
+        line = rest_.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        rest_.remove_prefix(std::min(end + 1, rest_.size()));
+        return true;
+    }
+
+    /// The next line read by readNumber; false when it is missing or no number. A line that holds
+    /// only blanks and a plain decimal is read straight from the text, without cutting it first.
+    bool nextNumber(double& value) {
+        const char* p = rest_.data();
+        const char* const last = p + rest_.size();
+        while (p != last && (*p == ' ' || *p == '\t'))
+            ++p;
+        const char* const end = solver::ReadPlainDecimal(p, last, value);
+        if (end && (end == last || *end == '\n' || (*end == '\r' && (end + 1 == last || end[1] == '\n')))) {
+            const char* next = end;
+            if (next != last && *next == '\r') ++next;
+            if (next != last) ++next; // the '\n'
+            rest_.remove_prefix(static_cast<size_t>(next - rest_.data()));
+            return true;
+        }
+        std::string_view line;
+        return next(line) && readNumber(line, value);
+    }
+
+  private:
+    std::string_view rest_;
+};
+
+/// Fills the file from its lines (nextNumber reads the next one, as LineCursor::nextNumber does);
+/// false (file untouched) as ParseSolverLoadFile.
+template <class NextNumber> bool parseLines(NextNumber nextNumber, SolverLoadFile& file) {
+    double axis = 0;
+    if (!nextNumber(axis) || (axis != 0 && axis != 1)) return false;
+    std::array<double, kSolverLoadFileLines - 1> v;
+    for (double& value : v)
+        if (!nextNumber(value)) return false;
+    file.axis = static_cast<int>(axis);
+    file.elasticModulus = v[0], file.length = v[1], file.momentOfInertia = v[2];
+    for (size_t slot = 0; slot < kLoadSlots; ++slot)
+        file.loads[slot] = {v[3 + 2 * slot], v[4 + 2 * slot]};
+    const size_t supportsFrom = 3 + 2 * kLoadSlots;
+    for (size_t slot = 0; slot < kSupportSlots; ++slot)
+        file.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> SolverLoadLines(const SolverLoadFile& file) {
@@ -95,13 +155,9 @@ bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file) {
 
 std::vector<std::string_view> TextLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    LineCursor cursor(text);
+    for (std::string_view line; cursor.next(line);)
         lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
     return lines;
 }
 
@@ -111,22 +167,21 @@ std::optional<int> AxisOfLoadFile(std::span<const std::string_view> lines) {
     return static_cast<int>(axis);
 }
 
+std::optional<int> AxisOfLoadText(std::string_view text) {
+    std::string_view first;
+    LineCursor(text).next(first);
+    return AxisOfLoadFile(std::span(&first, 1));
+}
+
 bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile& file) {
-    const auto axis = AxisOfLoadFile(lines);
-    if (!axis || lines.size() < kSolverLoadFileLines) return false;
-    std::vector<double> v(kSolverLoadFileLines - 1);
-    for (size_t i = 1; i < kSolverLoadFileLines; ++i)
-        if (!readNumber(lines[i], v[i - 1])) return false;
-    SolverLoadFile read;
-    read.axis = *axis;
-    read.elasticModulus = v[0], read.length = v[1], read.momentOfInertia = v[2];
-    for (size_t slot = 0; slot < kLoadSlots; ++slot)
-        read.loads[slot] = {v[3 + 2 * slot], v[4 + 2 * slot]};
-    const size_t supportsFrom = 3 + 2 * kLoadSlots;
-    for (size_t slot = 0; slot < kSupportSlots; ++slot)
-        read.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
-    file = read;
-    return true;
+    size_t next = 0;
+    return parseLines([&](double& value) { return next < lines.size() && readNumber(lines[next++], value); },
+                      file);
+}
+
+bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file) {
+    LineCursor cursor(text);
+    return parseLines([&](double& value) { return cursor.nextNumber(value); }, file);
 }
 
 std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {

@@ -52,10 +52,14 @@ std::vector<std::string_view> TextLines(std::string_view text);
 /// The axis of the first line, when it reads 0 or 1.
 std::optional<int> AxisOfLoadFile(std::span<const std::string_view> lines);
 std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines);
+/// The axis of the first line of a text; AxisOfLoadFile(TextLines(text)).
+std::optional<int> AxisOfLoadText(std::string_view text);
 
 /// Reads the whole file; false (file untouched) when a line is missing, a value is not a finite
 /// number, or the axis is neither 0 nor 1. A support flag other than 0 counts as used.
 bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile& file);
 bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file);
+/// ParseSolverLoadFile(TextLines(text), file) in one pass over the text.
+bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file);
 
 } // namespace kovalt::rundal

@@ -43,6 +43,15 @@ inline AxisInput FullAxis() {
     return in;
 }
 
+/// A beam of a third of a metre with a tiny I and loads of very different size.
+inline AxisInput TinyBeamOfTheSecondAxis() {
+    AxisInput in;
+    in.axis = 1, in.elasticModulus = 70000, in.length = 0.3, in.momentOfInertia = 1e-7;
+    in.supports = {0.3, 0.1};
+    in.pointLoads = {{1e-3, 0.05}, {7e5, 0.2}};
+    return in;
+}
+
 inline std::vector<std::string> LoadFileLines(const AxisInput& in) {
     auto file = std::make_unique<SolverLoadFile>();
     file->axis = in.axis;

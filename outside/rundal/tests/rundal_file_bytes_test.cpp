@@ -54,14 +54,6 @@ AxisInput oneDecimalInputsWithoutStiffness() {
     return in;
 }
 
-AxisInput tinyBeamOfTheSecondAxis() {
-    AxisInput in;
-    in.axis = 1, in.elasticModulus = 70000, in.length = 0.3, in.momentOfInertia = 1e-7;
-    in.supports = {0.3, 0.1};
-    in.pointLoads = {{1e-3, 0.05}, {7e5, 0.2}};
-    return in;
-}
-
 class RundalFileBytes : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RundalFileBytes, AreThoseOfTheEarlierWriter) {
@@ -86,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OneDecimalInputsWithoutStiffness", oneDecimalInputsWithoutStiffness(),
                            0x2454b47da008fab0ull, 0xe7b62a9957aa6aa4ull, 0x11d06a932cd01272ull,
                            0xa1f4f56ff60d0f6bull},
-                      Case{"TinyBeamOfTheSecondAxis", tinyBeamOfTheSecondAxis(), 0xecd4fb3070ba7ab6ull,
-                           0x9ee50883add3d787ull, 0x95a5caf111d73be4ull, 0x2a19c718a893b2dfull}),
+                      Case{"TinyBeamOfTheSecondAxis", testing::TinyBeamOfTheSecondAxis(),
+                           0xecd4fb3070ba7ab6ull, 0x9ee50883add3d787ull, 0x95a5caf111d73be4ull,
+                           0x2a19c718a893b2dfull}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -76,6 +78,68 @@ TEST(NumberTextTest, RandomBitPatternsAndDecimalsWriteWhatStrWrites) {
                                std::pow(10.0, exponent(random));
         for (double value : {bits, decimal, -decimal, decimal / 7})
             ASSERT_EQ(appended(value), Str(value)) << std::bit_cast<uint64_t>(value);
+    }
+}
+
+struct Plain {
+    const char* text;
+    long read; ///< characters read as the plain form; -1 when it is refused
+};
+
+void PrintTo(const Plain& p, std::ostream* os) {
+    *os << '"' << p.text << '"';
+}
+
+class PlainDecimalTest : public ::testing::TestWithParam<Plain> {};
+
+TEST_P(PlainDecimalTest, ReadsWhatFromCharsReadsOrRefuses) {
+    const char* text = GetParam().text;
+    const char* last = text + std::strlen(text);
+    double plain = -7;
+    const char* end = ReadPlainDecimal(text, last, plain);
+    if (GetParam().read < 0) {
+        EXPECT_EQ(end, nullptr);
+        EXPECT_EQ(plain, -7);
+        return;
+    }
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end - text, GetParam().read);
+    double exact = 0;
+    ASSERT_EQ(std::from_chars(text, end, exact).ptr, end);
+    EXPECT_EQ(std::bit_cast<uint64_t>(plain), std::bit_cast<uint64_t>(exact));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PlainDecimalTest,
+    ::testing::Values(Plain{"210000", 6}, Plain{"-2500", 5}, Plain{".03", 3}, Plain{"-.5", 3}, Plain{"5.", 2},
+                      Plain{"-0", 2}, Plain{"0.1", 3}, Plain{"1009.33333333333", 16}, Plain{"00012.50", 8},
+                      Plain{"9007199254740992", 16},      // 2^53
+                      Plain{"9007199254740993", -1},      // 2^53 + 1
+                      Plain{".0000000000000000001", 20},  // 19 digits
+                      Plain{".00000000000000000001", -1}, // 20 digits
+                      Plain{"1234567890123456789", -1}, Plain{"12345678901234567890", -1}, Plain{"1E-05", 1},
+                      Plain{"12 ", 2}, Plain{"1.5.5", 3}, Plain{"+5", -1}, Plain{"", -1}, Plain{"-", -1},
+                      Plain{".", -1}, Plain{"-.", -1}, Plain{" 5", -1}, Plain{"5\r\n", 1}),
+    [](const ::testing::TestParamInfo<Plain>& info) { return "Form" + std::to_string(info.index); });
+
+TEST(PlainDecimalTest, WrittenNumbersReadBackAsFromCharsReadsThem) {
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<int> digits(1, 17), exponent(-25, 20);
+    for (int i = 0; i < 200000; ++i) {
+        const double decimal = std::round(std::ldexp(static_cast<double>(random() >> 11), -53) *
+                                          std::pow(10.0, digits(random))) *
+                               std::pow(10.0, exponent(random));
+        for (double value : {decimal, -decimal, decimal / 7}) {
+            std::string text;
+            AppendStr(text, value);
+            const char* first = text.data() + (text[0] == ' ');
+            const char* last = text.data() + text.size();
+            double plain = 0, exact = 0;
+            const char* end = ReadPlainDecimal(first, last, plain);
+            if (end != last) continue; // an exponent: read the general way
+            ASSERT_EQ(std::from_chars(first, last, exact).ptr, last) << text;
+            ASSERT_EQ(std::bit_cast<uint64_t>(plain), std::bit_cast<uint64_t>(exact)) << text;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Fuzz target of the load file "r.tmp" as librundal reads it: any bytes as the file. A refused file
 // leaves the load file that it was to fill as it was; an accepted one has the axis of its first
-// line and finite numbers only, and written again it reads back to the same text.
+// line and finite numbers only, and written again it reads back to the same text. Read in one
+// pass over the text, the file reads as its lines read.
 #include "common/core/files.h"
 #include "common/testing/fuzz_require.h"
 #include "common/testing/temp_folder.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,6 +35,14 @@ void requireFinite(const SolverLoadFile& file) {
         Require(std::isfinite(slot.position));
 }
 
+void requireReadAsItsLines(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto fromLines = marked(), fromText = marked();
+    Require(ParseSolverLoadText(text, *fromText) == ParseSolverLoadFile(TextLines(text), *fromLines));
+    Require(SolverLoadLines(*fromText) == SolverLoadLines(*fromLines));
+    Require(AxisOfLoadText(text) == AxisOfLoadFile(TextLines(text)));
+}
+
 void requireWrittenAgain(const TempFolder& folder, const SolverLoadFile& file) {
     const std::vector<std::string> written = SolverLoadLines(file);
     Require(written.size() == kSolverLoadFileLines);
@@ -47,6 +57,7 @@ void requireWrittenAgain(const TempFolder& folder, const SolverLoadFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const TempFolder folder;
+    requireReadAsItsLines(data, size);
     Require(WriteBytesAtomic(folder.file(kSolverLoadFile), std::vector<uint8_t>(data, data + size)));
     std::vector<std::string> lines;
     Require(ReadTextLines(folder.file(kSolverLoadFile), lines));

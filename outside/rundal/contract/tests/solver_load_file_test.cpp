@@ -106,5 +106,76 @@ INSTANTIATE_TEST_SUITE_P(Lines, SolverLoadFileRefusal,
                                            Spoiled{"TrailingText", 5, " 1E+400x"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The text of the lines, each ended as ending(i) says.
+template <class Ending> std::string joined(const std::vector<std::string>& lines, Ending ending) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + ending(i);
+    return text;
+}
+
+struct TextCase {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<TextCase> textCases() {
+    const auto lines = SolverLoadLines(*twoSupportsAndTwoLoads(1));
+    const auto crLf = [](size_t) { return "\r\n"; };
+    auto spoiled = [&](size_t line, std::string text) {
+        auto copy = lines;
+        copy[line] = std::move(text);
+        return joined(copy, crLf);
+    };
+    std::string withoutLastEnd = joined(lines, crLf);
+    withoutLastEnd.resize(withoutLastEnd.size() - 2);
+    std::string lastEndCrOnly = withoutLastEnd + "\r";
+    std::string shorter = joined(lines, crLf);
+    shorter.resize(shorter.size() - 4);
+    return {
+        {"CrLf", joined(lines, crLf)},
+        {"LfOnly", joined(lines, [](size_t) { return "\n"; })},
+        {"Mixed", joined(lines, [](size_t i) { return i % 3 ? "\r\n" : "\n"; })},
+        {"NoEndAfterTheLastLine", withoutLastEnd},
+        {"CrAfterTheLastLine", lastEndCrOnly},
+        {"LastLineMissing", shorter},
+        {"ExtraLines", joined(lines, crLf) + "5\r\nx\r\n"},
+        {"Empty", ""},
+        {"CrInsideALine", spoiled(4, " 4\r5")},
+        {"TwoCrs", spoiled(4, " 4\r")},
+        {"BlanksAroundAndInside", spoiled(5, " \t 1 2 ")},
+        {"Exponent", spoiled(6, "-2.5E+03")},
+        {"Plus", spoiled(6, "+2500")},
+        {"TwoPoints", spoiled(7, "1.2.3")},
+        {"TwentyDigits", spoiled(7, "1234567890.1234567890")},
+        {"Text", spoiled(2, "abc")},
+        {"TabBefore", spoiled(3, "\t.5")},
+        {"AxisOneWithPoint", spoiled(0, "1.")},
+        {"AxisTwo", spoiled(0, "2")},
+        {"LargestWritten", spoiled(2, " 1.79769313486232E+308")},
+    };
+}
+
+class SolverLoadText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(SolverLoadText, ReadsAsItsLinesRead) {
+    const std::string& text = GetParam().text;
+    const auto lines = TextLines(text);
+    auto fromLines = twoSupportsAndTwoLoads(0), fromText = twoSupportsAndTwoLoads(0);
+    fromLines->length = fromText->length = 77;
+    const bool linesRead = ParseSolverLoadFile(lines, *fromLines);
+    EXPECT_EQ(ParseSolverLoadText(text, *fromText), linesRead);
+    EXPECT_EQ(SolverLoadLines(*fromText), SolverLoadLines(*fromLines));
+    EXPECT_EQ(fromText->length, fromLines->length);
+    EXPECT_EQ(AxisOfLoadText(text), AxisOfLoadFile(lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SolverLoadText, ::testing::ValuesIn(textCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kovalt::rundal
