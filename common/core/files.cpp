@@ -206,10 +206,6 @@ bool WriteScratchText(const std::string& path, std::string_view text) {
     return writeAtomic(path, text, false);
 }
 
-bool WriteScratchTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    return writeAtomic(path, linesText(lines), false);
-}
-
 bool WriteScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return writeAtomic(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, false);
 }

@@ -53,7 +53,6 @@ bool WriteBytesAtomic(const std::string& path, const std::vector<uint8_t>& bytes
 /// like the writers above, file for file the same bytes, but without waiting for the disk. Files
 /// the user chose, and anything that must outlive the action, use the writers above.
 bool WriteScratchText(const std::string& path, std::string_view text);
-bool WriteScratchTextLines(const std::string& path, const std::vector<std::string>& lines);
 bool WriteScratchBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
 } // namespace kovalt

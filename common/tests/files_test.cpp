@@ -140,21 +140,18 @@ TEST(FilesTest, ScratchFilesHoldTheBytesOfTheSafeWriters) {
     const std::vector<std::string> lines{"0", " 210000", "", "-.25", "drei ä"};
     const std::vector<uint8_t> bytes{0, 1, 13, 10, 255};
     ASSERT_TRUE(WriteTextLinesAtomic(folder.file("safe.txt"), lines));
-    ASSERT_TRUE(WriteScratchTextLines(folder.file("scratch.txt"), lines));
     ASSERT_TRUE(WriteScratchText(folder.file("text.txt"), "0\r\n 210000\r\n\r\n-.25\r\ndrei ä\r\n"));
     ASSERT_TRUE(WriteBytesAtomic(folder.file("safe.bin"), bytes));
     ASSERT_TRUE(WriteScratchBytes(folder.file("scratch.bin"), bytes));
     std::vector<uint8_t> safe, scratch, text;
     ASSERT_TRUE(ReadBytes(folder.file("safe.txt"), safe));
-    ASSERT_TRUE(ReadBytes(folder.file("scratch.txt"), scratch));
     ASSERT_TRUE(ReadBytes(folder.file("text.txt"), text));
-    EXPECT_EQ(scratch, safe);
     EXPECT_EQ(text, safe);
     ASSERT_TRUE(ReadBytes(folder.file("safe.bin"), safe));
     ASSERT_TRUE(ReadBytes(folder.file("scratch.bin"), scratch));
     EXPECT_EQ(scratch, safe);
     // Like the safe writers, a scratch file that cannot be written leaves nothing behind.
-    EXPECT_FALSE(WriteScratchTextLines(folder.file("fehlt/a.txt"), lines));
+    EXPECT_FALSE(WriteScratchText(folder.file("fehlt/a.txt"), "0\r\n"));
     EXPECT_FALSE(FileExists(folder.file("fehlt/a.txt")));
 }
 

@@ -110,17 +110,6 @@ bool WriteAllOrNone(const std::vector<OutputFile>& files) {
     return true;
 }
 
-bool WriteScratchFile(const std::string& path, std::span<const uint8_t> bytes) {
-    const std::string temporary = path + ".part" + std::to_string(::getpid());
-    std::error_code ec;
-    if (writeBytes(temporary, bytes))
-        fs::rename(temporary, path, ec);
-    else
-        ec = std::make_error_code(std::errc::io_error);
-    if (ec) std::remove(temporary.c_str());
-    return !ec;
-}
-
 int16_t CalcsStatus(bool (*calculate)()) noexcept {
     try {
         return calculate() ? 0 : 1;

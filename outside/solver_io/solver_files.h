@@ -31,10 +31,6 @@ void DeleteOutputs(const std::vector<std::string>& names);
 /// they are not forced to the disk.
 bool WriteAllOrNone(const std::vector<OutputFile>& files);
 
-/// Writes one scratch file at path whole (a temporary file beside it renamed over it), without
-/// forcing it to the disk; false (and nothing left) when that fails.
-bool WriteScratchFile(const std::string& path, std::span<const uint8_t> bytes);
-
 /// The result of CALCS for a calculation: 0 when it wrote its files, 1 when it did not, also when
 /// it threw (nothing may cross the C boundary of the library).
 int16_t CalcsStatus(bool (*calculate)()) noexcept;

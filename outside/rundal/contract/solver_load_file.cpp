@@ -3,6 +3,8 @@
 
 #include "common/core/number_form.h"
 #include "outside/solver_io/number_text.h"
+
+#include "common/core/files.h"
 #include "outside/solver_io/solver_files.h"
 
 #include <algorithm>
@@ -149,8 +151,7 @@ bool WriteSolverLoadFile(const std::string& path, const SolverLoadFile& file) {
             text += line;
             text += "\r\n";
         });
-    return solver::WriteScratchFile(path,
-                                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return WriteScratchText(path, text);
 }
 
 std::vector<std::string_view> TextLines(std::string_view text) {

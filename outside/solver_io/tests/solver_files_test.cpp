@@ -41,9 +41,9 @@ TEST(SolverFilesTest, WritesEveryFileOrNoneAtAll) {
 
 TEST(SolverFilesTest, NamesAreMatchedIgnoringCase) {
     TempFolder folder;
-    ASSERT_TRUE(WriteScratchFile(folder.file("MB0.TMP"), kOne));
-    ASSERT_TRUE(WriteScratchFile(folder.file("Lager0.tmp"), kOne));
-    ASSERT_TRUE(WriteScratchFile(folder.file("lager0.TMP"), kOne));
+    ASSERT_TRUE(WriteScratchBytes(folder.file("MB0.TMP"), kOne));
+    ASSERT_TRUE(WriteScratchBytes(folder.file("Lager0.tmp"), kOne));
+    ASSERT_TRUE(WriteScratchBytes(folder.file("lager0.TMP"), kOne));
     fs::create_directory(folder.file("BIEGE0.TMP"));
     // A file of another spelling is replaced under its own name.
     ASSERT_TRUE(WriteAllOrNone({{"mb0.tmp", kTwo}}));
@@ -61,8 +61,8 @@ TEST(SolverFilesTest, ReadsRegularFilesOnly) {
     EXPECT_FALSE(ReadWholeFile(folder.file("fehlt.tmp"), text));
     fs::create_directory(folder.file("r.tmp"));
     EXPECT_FALSE(ReadWholeFile(folder.file("r.tmp"), text));
-    EXPECT_FALSE(WriteScratchFile(folder.file("fehlt/r.tmp"), kOne));
-    ASSERT_TRUE(WriteScratchFile(folder.file("s.tmp"), std::vector<uint8_t>{'a', '\r', '\n', 0, 'b'}));
+    EXPECT_FALSE(WriteScratchBytes(folder.file("fehlt/r.tmp"), kOne));
+    ASSERT_TRUE(WriteScratchBytes(folder.file("s.tmp"), std::vector<uint8_t>{'a', '\r', '\n', 0, 'b'}));
     ASSERT_TRUE(ReadWholeFile(folder.file("s.tmp"), text));
     EXPECT_EQ(text, std::string("a\r\n\0b", 5));
     EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"r.tmp", "s.tmp"}));
