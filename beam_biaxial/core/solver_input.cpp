@@ -1,8 +1,6 @@
 // The load file of one axis and the clean-up before a calculation.
 #include "solver_input.h"
 
-#include "outside/rundal/axis_beam.h"
-#include "outside/rundal/biaxial_results.h"
 #include "outside/rundal/contract/axis_result_files.h"
 
 #include "beam_common/core/beam_extent.h"
@@ -30,19 +28,6 @@ void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, 
     if (!rundal::WriteSolverLoadFile(ResolveInFolder(folder, rundal::kSolverLoadFile),
                                      SolverInput(model, axis)))
         errorFlag = 1;
-}
-
-bool SolverRefusesAxis(const Model& model, Axis axis) {
-    rundal::SolverLoadFile asRead;
-    statics::BeamModel beam;
-    if (!rundal::ParseSolverLoadFile(rundal::SolverLoadLines(SolverInput(model, axis)), asRead) ||
-        !rundal::BeamOfAxis(asRead, beam))
-        return true;
-    const statics::BeamSolution solution = statics::SolveBeam(beam);
-    if (!solution.solved()) return true;
-    rundal::CurveFiles curves;
-    rundal::SampleCurves(solution, curves);
-    return !curves.finite;
 }
 
 void DeleteSolverFiles(const std::string& folder) {

@@ -29,10 +29,6 @@ inline void WriteSolverInputY(const Model& model, const std::string& folder, int
 /// included; failures are ignored.
 void DeleteSolverFiles(const std::string& folder);
 
-/// True when librundal refuses the beam of the axis, files aside: its own steps on the load file as
-/// written (the numbers as the file holds them), without reading or writing any file.
-bool SolverRefusesAxis(const Model& model, Axis axis);
-
 /// Whether the solver left all three result files of the axis in folder.
 bool SolverResultsPresent(const std::string& folder, Axis axis);
 

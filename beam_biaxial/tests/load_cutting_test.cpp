@@ -206,40 +206,6 @@ TEST(SolverInput, PositionsWithinTheToleranceEndAtTheEnd) {
     EXPECT_EQ(file.loads[1].position, 999.9);
 }
 
-struct RefusalCase {
-    const char* name;
-    double length, modulus, inertia, force;
-    bool refused;
-};
-
-class SolverRefusesAxisTest : public testing::TestWithParam<RefusalCase> {};
-
-// Supports at 1000 mm and at the right end, one point load between them, as librundal would be
-// given them.
-TEST_P(SolverRefusesAxisTest, AsTheSolverDecides) {
-    const RefusalCase& c = GetParam();
-    Model m;
-    m.BeamLength = c.length;
-    m.ElasticModulus = c.modulus;
-    m.MomentOfInertiaX = c.inertia;
-    m.SupportDistX[0] = 1000;
-    m.SupportUsedX[0] = 1;
-    m.SupportUsedX[1] = 1;
-    setPointLoad(m, Axis::X, 0, c.force, 500);
-    int16_t count = 0;
-    DiscretizeLoadsX(m, count);
-    EXPECT_EQ(SolverRefusesAxis(m, Axis::X), c.refused);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SolverRefusesAxisTest,
-                         testing::Values(RefusalCase{"OrdinaryBeam", 1000, 210000, 10, 100, false},
-                                         RefusalCase{"OverhangOf1E10", 1E+10, 210000, 10, 100, true},
-                                         RefusalCase{"HugeModulus", 1000, 1E+308, 10, 100, true},
-                                         RefusalCase{"HugeInertia", 1000, 210000, 1E+308, 100, true},
-                                         RefusalCase{"SubnormalInertia", 1000, 210000, 1E-320, 100, true},
-                                         RefusalCase{"HugeForce", 1000, 210000, 10, 1E+308, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(WriteSolverInput, UnwritableFolderSetsTheFlag) {
     Model m;
     int16_t error = 0;

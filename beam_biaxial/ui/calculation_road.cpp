@@ -97,9 +97,10 @@ bool Module1::solveAxis(Axis axis) {
     main.showWaitPanel(axis);
     ChangeToAppFolder();
     // The solver writes all of its files or none; without them there is nothing to show.
-    if (calcs(0) != 0 || !SolverResultsPresent(AppFolder(), axis)) {
+    const int16_t status = calcs(0);
+    if (status != rundal::kCalcsWritten || !SolverResultsPresent(AppFolder(), axis)) {
         // The load file was written: either the solver refused the beam, or a file failed it.
-        if (SolverRefusesAxis(model, axis))
+        if (status == rundal::kCalcsBeamRefused)
             MsgBox(beam::kSolverRefusalMessage, beam::kSolverRefusalTitle, kMsgOk, &main);
         else
             MsgBox(kSolverFailed, "Error", kMsgCritical, &main);

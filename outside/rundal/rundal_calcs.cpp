@@ -26,21 +26,25 @@ struct Workspace {
 
 } // namespace
 
-bool CalculateBiaxialAxis() {
+bool CalculateBiaxialAxis(bool* refused) {
     static thread_local const auto work = std::make_unique<Workspace>();
+    const auto refuse = [refused] {
+        if (refused) *refused = true;
+        return false;
+    };
     if (!solver::ReadWholeFile(ResolveInFolder("", kSolverLoadFile), work->text)) return false;
     const auto axis = AxisOfLoadText(work->text);
     if (!axis) return false;
     const std::string lager = SupportForceFileName(*axis), mb = MomentCurveFileName(*axis),
                       biege = DeflectionCurveFileName(*axis);
     solver::DeleteOutputs({lager, mb, biege});
-    if (!ParseSolverLoadText(work->text, work->load) || !BeamOfAxis(work->load, work->beam)) return false;
+    if (!ParseSolverLoadText(work->text, work->load) || !BeamOfAxis(work->load, work->beam)) return refuse();
     const statics::BeamSolution& solution = work->solution;
     statics::SolveBeamInto(work->beam, work->layout, work->solution);
-    if (!solution.solved()) return false;
+    if (!solution.solved()) return refuse();
     CurveFiles& curves = work->curves;
     SampleCurves(solution, curves);
-    if (!curves.finite) return false;
+    if (!curves.finite) return refuse();
     const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));
     const std::vector<solver::OutputFile> files{
         {lager, forces}, {mb, curves.moments}, {biege, curves.deflections}};

@@ -5,7 +5,8 @@ namespace kovalt::rundal {
 
 /// Reads "r.tmp" from the current folder, solves its axis and writes "lager<a>.tmp", "mb<a>.tmp"
 /// and "biege<a>.tmp" (a = the axis of the file). Results of the axis from an earlier call are
-/// deleted first; on any failure no result file of the axis is left.
-bool CalculateBiaxialAxis();
+/// deleted first; on any failure no result file of the axis is left. refused, when given, tells a
+/// beam the solver refuses (a load file it reads but cannot solve) from a file that failed.
+bool CalculateBiaxialAxis(bool* refused = nullptr);
 
 } // namespace kovalt::rundal

@@ -110,7 +110,7 @@ bool WriteAllOrNone(const std::vector<OutputFile>& files) {
     return true;
 }
 
-int16_t CalcsStatus(bool (*calculate)()) noexcept {
+int16_t CalcsStatus(const std::function<bool()>& calculate) noexcept {
     try {
         return calculate() ? 0 : 1;
     } catch (...) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,6 @@ bool WriteAllOrNone(const std::vector<OutputFile>& files);
 
 /// The result of CALCS for a calculation: 0 when it wrote its files, 1 when it did not, also when
 /// it threw (nothing may cross the C boundary of the library).
-int16_t CalcsStatus(bool (*calculate)()) noexcept;
+int16_t CalcsStatus(const std::function<bool()>& calculate) noexcept;
 
 } // namespace kovalt::solver

@@ -14,6 +14,12 @@
 namespace kovalt::rundal {
 
 inline constexpr const char* kSolverLoadFile = "r.tmp";
+
+/// What librundal's CALCS returns: its result files written; a file that could not be read or
+/// written; a beam it refuses (one it cannot support, or whose values leave the range of numbers).
+inline constexpr short kCalcsWritten = 0;
+inline constexpr short kCalcsFileFailed = 1;
+inline constexpr short kCalcsBeamRefused = 2;
 inline constexpr size_t kLoadSlots = 1507;
 inline constexpr size_t kSupportSlots = 4;
 inline constexpr size_t kSolverLoadFileLines = 4 + 2 * kLoadSlots + 2 * kSupportSlots; // 3026

@@ -159,7 +159,9 @@ TEST_P(RundalRefusals, LeaveNoResultFileOfTheAxis) {
     ASSERT_TRUE(CalculateBiaxialAxis()); // results of an earlier calculation
     GetParam().apply(lines);
     writeLoadFile(lines);
-    EXPECT_FALSE(CalculateBiaxialAxis());
+    bool refused = false;
+    EXPECT_FALSE(CalculateBiaxialAxis(&refused));
+    EXPECT_TRUE(refused); // the file was read: the beam is refused, no file failed
     EXPECT_FALSE(anyResultFile(0));
 }
 
@@ -218,8 +220,16 @@ TEST_F(RundalCalcs, ExportedFunctionsOfTheBuiltLibrary) {
     ASSERT_NE(calcs, nullptr);
     ASSERT_NE(rounder, nullptr);
     writeLoadFile(testing::LoadFileLines(overhangingBeam()));
-    EXPECT_EQ(calcs(0), 0);
+    EXPECT_EQ(calcs(0), kCalcsWritten);
     EXPECT_TRUE(anyResultFile(0));
+    // A beam it cannot carry is refused; a load file it cannot read is a failed file.
+    AxisInput overhang = overhangingBeam();
+    overhang.length = 1E+10;
+    writeLoadFile(testing::LoadFileLines(overhang));
+    EXPECT_EQ(calcs(0), kCalcsBeamRefused);
+    EXPECT_FALSE(anyResultFile(0));
+    ASSERT_TRUE(DeleteFile(folder.file(kSolverLoadFile)));
+    EXPECT_EQ(calcs(0), kCalcsFileFailed);
     double value = 1.23445;
     int16_t digits = 4;
     rounder(&value, &digits);
