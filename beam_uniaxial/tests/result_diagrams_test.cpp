@@ -48,9 +48,12 @@ TEST(ResultDiagramsTest, ShearForceDiagram) {
     SolverResults r;
     auto& w = r.ShearCurvePoints;
     w[0] = 1008;
-    for (int i = 0; i < 503; ++i)
-        w[1 + 2 * i] = static_cast<int16_t>(35 + i), w[2 + 2 * i] = static_cast<int16_t>(i < 250 ? 40 : 90);
-    w[1007] = 200, w[1008] = 90;
+    for (int i = 0; i < 503; ++i) {
+        w[1 + 2 * i] = static_cast<int16_t>(35 + i);
+        w[2 + 2 * i] = static_cast<int16_t>(i < 250 ? 40 : 90);
+    }
+    w[1007] = 200;
+    w[1008] = 90;
     const auto items = ShearForceDiagram(w);
     const auto frame = ofKind(items, Kind::Line, kDiagramBlue);
     EXPECT_EQ(frame.size(), kFrameStrokes + 21) << "the frame and the strokes of -Fq and +Fq";
