@@ -38,9 +38,12 @@ template <size_t N> std::array<int16_t, N> momentWords(int count, int wordsRead)
         w[2 + 2 * i] = static_cast<int16_t>(35 + i);
         w[3 + 2 * i] = static_cast<int16_t>(65 + i * 40 / 501);
     }
-    w[1006] = 300, w[1007] = 100;
-    for (int j = 1; 1007 + 2 * j < static_cast<int>(N); ++j)
-        w[1006 + 2 * j] = static_cast<int16_t>(100 * j), w[1007 + 2 * j] = static_cast<int16_t>(70 + j);
+    w[1006] = 300;
+    w[1007] = 100;
+    for (int j = 1; 1007 + 2 * j < static_cast<int>(N); ++j) {
+        w[1006 + 2 * j] = static_cast<int16_t>(100 * j);
+        w[1007 + 2 * j] = static_cast<int16_t>(70 + j);
+    }
     return w;
 }
 

@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiledBeam{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
         SpoiledBeam{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
         SpoiledBeam{"DeflectionsBeyondTheRangeOfNumbers",
-                    [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
+                    [](BeamDataRecord& r) {
+                        r.elasticModulus = 1e-300;
+                        r.momentOfInertia = 1e-10;
+                    }},
         SpoiledBeam{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
