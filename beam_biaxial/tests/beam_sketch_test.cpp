@@ -35,7 +35,8 @@ Model beamOf(double length) {
 
 TEST(BeamSketch, WithoutLengthOnlyTheBeam) {
     Model m;
-    m.SupportUsedX[0] = 1, m.PointForceX[0] = 5;
+    m.SupportUsedX[0] = 1;
+    m.PointForceX[0] = 5;
     const Sketch s = BeamSketch(m, Axis::X);
     ASSERT_EQ(s.size(), 3u);
     for (double y : {104.0, 105.0, 106.0})
@@ -86,9 +87,12 @@ TEST(BeamSketch, PointLoadsAboveWhenPositiveBelowWhenNegative) {
 
 TEST(BeamSketch, LineLoadsScaledToTheLargestIntensityOfTheirAxis) {
     Model m = beamOf(1000);
-    m.LineLoadQ1X = {10, 5, 0, 0}, m.LineLoadQ2X = {20, 0, 0, 0};
-    m.LineLoadLengthX = {200, 400, 0, 0}, m.LineLoadDistX = {0, 500, 0, 0};
-    m.LineLoadQ1Y = {-1, 0, 0, 0}, m.LineLoadQ2Y = {-2, 0, 0, 0};
+    m.LineLoadQ1X = {10, 5, 0, 0};
+    m.LineLoadQ2X = {20, 0, 0, 0};
+    m.LineLoadLengthX = {200, 400, 0, 0};
+    m.LineLoadDistX = {0, 500, 0, 0};
+    m.LineLoadQ1Y = {-1, 0, 0, 0};
+    m.LineLoadQ2Y = {-2, 0, 0, 0};
     m.LineLoadLengthY = {1000, 0, 0, 0};
     const Sketch x = BeamSketch(m, Axis::X);
     EXPECT_TRUE(hasLine(x, 570, 105, 570, 85, kSketchDarkGreen)); // 10 → 20 units
@@ -108,8 +112,10 @@ TEST(BeamSketch, LineLoadsScaledToTheLargestIntensityOfTheirAxis) {
 // Loads that start at the same d: their labels stand side by side, not over each other.
 TEST(BeamSketch, LabelsOfLineLoadsStartingTogetherDoNotCoverEachOther) {
     Model m = beamOf(1000);
-    m.LineLoadQ1X = {10, 5, 8, 0}, m.LineLoadQ2X = {20, 5, 8, 0};
-    m.LineLoadLengthX = {200, 400, 300, 0}, m.LineLoadDistX = {100, 100, 100, 0};
+    m.LineLoadQ1X = {10, 5, 8, 0};
+    m.LineLoadQ2X = {20, 5, 8, 0};
+    m.LineLoadLengthX = {200, 400, 300, 0};
+    m.LineLoadDistX = {100, 100, 100, 0};
     const Sketch s = BeamSketch(m, Axis::X);
     const beam::StrokeItem* labels[3] = {text(s, "Q 1"), text(s, "Q 2"), text(s, "Q 3")};
     for (const beam::StrokeItem* label : labels)
@@ -126,9 +132,13 @@ TEST(BeamSketch, LabelsOfLineLoadsStartingTogetherDoNotCoverEachOther) {
 
 TEST(BeamSketch, WhatDoesNotFitIsLeftOut) {
     Model m = beamOf(100);
-    m.SupportDistX = {-1, 0, 0, 0, 0}, m.SupportUsedX = {1, 0, 0, 0, 0};
-    m.PointForceX = {1, 0, 0, 0, 0, 0, 0}, m.PointDistX = {125, 0, 0, 0, 0, 0, 0}; // s = 625
-    m.LineLoadQ1X = {1, 0, 0, 0}, m.LineLoadQ2X = {1, 0, 0, 0}, m.LineLoadLengthX = {20, 0, 0, 0};
+    m.SupportDistX = {-1, 0, 0, 0, 0};
+    m.SupportUsedX = {1, 0, 0, 0, 0};
+    m.PointForceX = {1, 0, 0, 0, 0, 0, 0};
+    m.PointDistX = {125, 0, 0, 0, 0, 0, 0}; // s = 625
+    m.LineLoadQ1X = {1, 0, 0, 0};
+    m.LineLoadQ2X = {1, 0, 0, 0};
+    m.LineLoadLengthX = {20, 0, 0, 0};
     m.LineLoadDistX = {100, 0, 0, 0}; // left end at x = −30
     EXPECT_EQ(BeamSketch(m, Axis::X).size(), 3u);
 }

@@ -220,7 +220,9 @@ TEST_F(BiaxialResultsTest, NoDeflectionFileIsNeededForAnAxisWithoutEI) {
 /// deflection 0.00652·qL⁴/(EI) at 0.5193·L from A.
 TEST_F(BiaxialResultsTest, WorkedBeamSolvedByTheRealSolver) {
     rundal::testing::AxisInput in;
-    in.axis = 0, in.length = 1200, in.momentOfInertia = 18.9;
+    in.axis = 0;
+    in.length = 1200;
+    in.momentOfInertia = 18.9;
     in.supports = {1200, 0};
     in.lineLoads = {{11, 0, 1200, 0}};
     writeLines("r.tmp", rundal::testing::LoadFileLines(in));

@@ -247,10 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadAndCheckInput, FillsTheModel) {
     InputFields f;
-    f[kFieldLength] = "1200", f[kFieldModulus] = "210000", f[2] = "18.9", f[31] = "4";
-    f[SupportField(X, 0)] = "1200", f[SupportField(X, 2)] = "0";
-    f[F(Y, 1)] = "-7", f[D(Y, 1)] = "300";
-    f[Q(X, 1, 0)] = "0", f[Q(X, 1, 1)] = "11", f[Q(X, 1, 2)] = "1200", f[Q(X, 1, 3)] = "0";
+    f[kFieldLength] = "1200";
+    f[kFieldModulus] = "210000";
+    f[2] = "18.9";
+    f[31] = "4";
+    f[SupportField(X, 0)] = "1200";
+    f[SupportField(X, 2)] = "0";
+    f[F(Y, 1)] = "-7";
+    f[D(Y, 1)] = "300";
+    f[Q(X, 1, 0)] = "0";
+    f[Q(X, 1, 1)] = "11";
+    f[Q(X, 1, 2)] = "1200";
+    f[Q(X, 1, 3)] = "0";
     Model m;
     int16_t status = 1;
     ReadAndCheckInput(
@@ -271,8 +279,10 @@ TEST(ReadAndCheckInput, FillsTheModel) {
 
 TEST(ReadAndCheckInput, EarlyEndLeavesModelEmptyAndNextRunFillsIt) {
     InputFields f;
-    f[kFieldLength] = "1000", f[D(X, 1)] = "500";
-    f[F(X, 4)] = "5", f[D(X, 4)] = "10";
+    f[kFieldLength] = "1000";
+    f[D(X, 1)] = "500";
+    f[F(X, 4)] = "5";
+    f[D(X, 4)] = "10";
     Model m;
     std::vector<Notice> shown;
     const auto sink = [&](const Notice& n) { shown.push_back(n); };

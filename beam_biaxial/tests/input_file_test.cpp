@@ -37,7 +37,8 @@ namespace {
 /// Every one of the 60 fields filled with a value that passes the check (already in normal form).
 InputFields fullInput() {
     InputFields f;
-    f[kFieldLength] = " 1000", f[kFieldModulus] = " 210000";
+    f[kFieldLength] = " 1000";
+    f[kFieldModulus] = " 210000";
     for (Axis a : {Axis::X, Axis::Y}) {
         f[InertiaField(a)] = a == Axis::X ? " 18.9" : " 123456789.012345";
         for (int i = 0; i < kSupportSlots; ++i)

@@ -18,12 +18,16 @@ constexpr double kTolerance = 1e-9;
 
 void setLineLoad(Model& m, Axis a, int row, double q1, double q2, double ql, double d) {
     AxisOf ax = AxisData(m, a);
-    ax.LineLoadQ1[row] = q1, ax.LineLoadQ2[row] = q2, ax.LineLoadLength[row] = ql, ax.LineLoadDist[row] = d;
+    ax.LineLoadQ1[row] = q1;
+    ax.LineLoadQ2[row] = q2;
+    ax.LineLoadLength[row] = ql;
+    ax.LineLoadDist[row] = d;
 }
 
 void setPointLoad(Model& m, Axis a, int row, double force, double d) {
     AxisOf ax = AxisData(m, a);
-    ax.PointForce[row] = force, ax.PointDist[row] = d;
+    ax.PointForce[row] = force;
+    ax.PointDist[row] = d;
 }
 
 double sum(const std::array<double, kLoadListSlots>& list, size_t from, size_t to) {
@@ -117,8 +121,13 @@ std::string fileText(const std::string& path) {
 TEST(WriteSolverInput, FixedInputByteForByte) {
     TempFolder folder;
     Model m;
-    m.BeamLength = 1000, m.ElasticModulus = 210000, m.MomentOfInertiaX = 18.9, m.MomentOfInertiaY = 3;
-    m.SupportDistX[0] = 1000, m.SupportUsedX[0] = 1, m.SupportUsedX[1] = 1;
+    m.BeamLength = 1000;
+    m.ElasticModulus = 210000;
+    m.MomentOfInertiaX = 18.9;
+    m.MomentOfInertiaY = 3;
+    m.SupportDistX[0] = 1000;
+    m.SupportUsedX[0] = 1;
+    m.SupportUsedX[1] = 1;
     setLineLoad(m, Axis::X, 0, 2, 2, 1000, 0);
     setPointLoad(m, Axis::X, 0, -50, 250);
     setPointLoad(m, Axis::X, 2, 100, 0);
@@ -144,7 +153,10 @@ TEST(WriteSolverInput, BytesOfTheContractsWriterForAFullAxis) {
     // Three line loads cut into 1500 slices of awkward values and six point loads, as the road has them.
     TempFolder folder;
     Model m;
-    m.BeamLength = 9000.7, m.ElasticModulus = 210000, m.MomentOfInertiaX = 5790.3, m.MomentOfInertiaY = 1e-7;
+    m.BeamLength = 9000.7;
+    m.ElasticModulus = 210000;
+    m.MomentOfInertiaX = 5790.3;
+    m.MomentOfInertiaY = 1e-7;
     const double rows[3][4] = {{2.1, 2.7, 9000.7, 0}, {0, 5.3, 3000.1, 1000.9}, {4.9, 1, 2500, 6000.3}};
     for (Axis axis : {Axis::X, Axis::Y}) {
         for (int r = 0; r < kLineLoadRows; ++r)
@@ -175,7 +187,10 @@ TEST(WriteSolverInput, BytesOfTheContractsWriterForAFullAxis) {
 TEST(WriteSolverInput, YAxisFileStartsWithItsFlagAndIy) {
     TempFolder folder;
     Model m;
-    m.BeamLength = 500, m.ElasticModulus = 70000, m.MomentOfInertiaX = 9, m.MomentOfInertiaY = 0.5;
+    m.BeamLength = 500;
+    m.ElasticModulus = 70000;
+    m.MomentOfInertiaX = 9;
+    m.MomentOfInertiaY = 0.5;
     setLineLoad(m, Axis::Y, 0, 0, 1, 500, 0);
     int16_t count = 0;
     DiscretizeLoadsY(m, count);

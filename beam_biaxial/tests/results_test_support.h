@@ -35,7 +35,9 @@ using rundal::testing::AxisInput;
 /// 0.00652·qL⁴/(EI) = 3.748 mm at 0.5193·L from A (d = 576.8 mm).
 inline AxisInput workedBeam(int axis = 0) {
     AxisInput in;
-    in.axis = axis, in.length = 1200, in.momentOfInertia = 18.9;
+    in.axis = axis;
+    in.length = 1200;
+    in.momentOfInertia = 18.9;
     in.supports = {1200, 0};
     in.lineLoads = {{11, 0, 1200, 0}};
     return in;

@@ -21,7 +21,9 @@ namespace {
 /// A heavy beam: 12 m, 2000 kN/m over its length and 5000 kN in the middle, on a soft section.
 AxisInput heavyBeam(int axis) {
     AxisInput in;
-    in.axis = axis, in.length = 12000, in.momentOfInertia = 0.5;
+    in.axis = axis;
+    in.length = 12000;
+    in.momentOfInertia = 0.5;
     in.supports = {12000, 0};
     in.lineLoads = {{2000, 2000, 12000, 0}};
     in.pointLoads = {{5000000, 6000}};

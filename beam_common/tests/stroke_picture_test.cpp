@@ -34,7 +34,8 @@ std::vector<StrokeItem> diagram() {
     for (int i = 1; i < 502; ++i) {
         const double nx = std::round(535 - i * 1.004), ny = std::round(65 + 40 * std::sin(i * 0.021));
         items.push_back(stroke(x, y, nx, ny, 12));
-        x = nx, y = ny;
+        x = nx;
+        y = ny;
     }
     items.push_back(stroke(x, y, x - 20, y + 30, 2));
     items.push_back(stroke(300, 80, 300, 80, 1));

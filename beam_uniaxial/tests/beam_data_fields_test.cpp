@@ -17,17 +17,26 @@ BeamInputTexts sampleInput() {
     t.fi = {"6000", "1500", "", "0", "836", "210000"};
     t.supports[0] = "6000";
     t.supports[1] = "0";
-    t.pointLoads[0] = "-500", t.pointLoads[1] = "2000";
-    t.pointLoads[2] = "0", t.pointLoads[3] = "500"; // a row without force
-    t.lineLoads[0] = "2", t.lineLoads[1] = "3", t.lineLoads[2] = "1000", t.lineLoads[3] = "100";
-    t.lineLoads[4] = "0", t.lineLoads[5] = "", t.lineLoads[6] = "200", t.lineLoads[7] = "";
+    t.pointLoads[0] = "-500";
+    t.pointLoads[1] = "2000";
+    t.pointLoads[2] = "0";
+    t.pointLoads[3] = "500"; // a row without force
+    t.lineLoads[0] = "2";
+    t.lineLoads[1] = "3";
+    t.lineLoads[2] = "1000";
+    t.lineLoads[3] = "100";
+    t.lineLoads[4] = "0";
+    t.lineLoads[5] = "";
+    t.lineLoads[6] = "200";
+    t.lineLoads[7] = "";
     return t;
 }
 
 BeamModule moduleOf(const BeamInputTexts& t, double left, double right) {
     BeamModule m;
     ReadBeamDataFields(t.fi, m);
-    m.LeftEndClamped = left, m.RightEndClamped = right;
+    m.LeftEndClamped = left;
+    m.RightEndClamped = right;
     return m;
 }
 

@@ -40,10 +40,14 @@ void enterBeam(Program& p) {
         p.main().fi[i]->setText(beam[i]);
     p.supports().fi[0]->setText("4500");
     p.supports().fi[1]->setText("0");
-    p.pointLoads().f[0]->setText("-500"), p.pointLoads().f[1]->setText("2000");
-    p.pointLoads().f[2]->setText("700"), p.pointLoads().f[3]->setText("0");
-    p.lineLoads().q[0]->setText("2"), p.lineLoads().q[1]->setText("4");
-    p.lineLoads().q[2]->setText("1000"), p.lineLoads().q[3]->setText("100");
+    p.pointLoads().f[0]->setText("-500");
+    p.pointLoads().f[1]->setText("2000");
+    p.pointLoads().f[2]->setText("700");
+    p.pointLoads().f[3]->setText("0");
+    p.lineLoads().q[0]->setText("2");
+    p.lineLoads().q[1]->setText("4");
+    p.lineLoads().q[2]->setText("1000");
+    p.lineLoads().q[3]->setText("100");
     p.module.beam.LeftEndClamped = 1;
     p.module.beam.RightEndClamped = 1;
 }

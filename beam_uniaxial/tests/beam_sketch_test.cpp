@@ -37,7 +37,8 @@ class BeamSketchTest : public testing::Test {
 };
 
 TEST_F(BeamSketchTest, WithoutLengthOnlyTheBeamAndTheLeftWall) {
-    m.LeftEndClamped = 1, m.RightEndClamped = 1;
+    m.LeftEndClamped = 1;
+    m.RightEndClamped = 1;
     t.supports[0] = "100";
     const auto items = sketch();
     EXPECT_TRUE(hasLine(items, 70, 105, 570, 105, kSketchBlack));

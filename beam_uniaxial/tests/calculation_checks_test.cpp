@@ -92,7 +92,9 @@ TEST(LoadTest, ForcesAndLineLoadResultantsCount) {
     t.pointLoads[1] = "500"; // a distance without a force
     t.lineLoads = {"0", "0", "200", "100", "10", "-10", "300", "0"};
     EXPECT_FALSE(IsBeamLoaded(t)) << "zero forces, zero intensities and a zero mean carry nothing";
-    t.lineLoads[8] = "10", t.lineLoads[9] = "0", t.lineLoads[10] = "0";
+    t.lineLoads[8] = "10";
+    t.lineLoads[9] = "0";
+    t.lineLoads[10] = "0";
     EXPECT_FALSE(IsBeamLoaded(t)) << "a line load of length 0";
     t.lineLoads[10] = "100";
     EXPECT_TRUE(IsBeamLoaded(t));
@@ -121,7 +123,8 @@ TEST(BearingTest, TwoSupportsOrOneClampedEnd) {
     t = {};
     m.RightEndClamped = 1;
     EXPECT_FALSE(BearingMessage(m, t));
-    m.RightEndClamped = 0, m.LeftEndClamped = 1;
+    m.RightEndClamped = 0;
+    m.LeftEndClamped = 1;
     EXPECT_FALSE(BearingMessage(m, t));
 }
 

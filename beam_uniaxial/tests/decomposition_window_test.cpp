@@ -252,9 +252,12 @@ void DecompositionWindowTest::sketchShowsTheComputedForce() {
 void DecompositionWindowTest::handsFyToTheFirstFreeRow() {
     Decomposition d;
     Form1& table = d.pointLoads();
-    typeInto(table.f[0], "500"), typeInto(table.f[1], "1000");
-    typeInto(table.f[2], "-300"), typeInto(table.f[3], "2000");
-    typeInto(table.f[6], "0"), typeInto(table.f[7], "4000"); // row 4: a force that reads 0
+    typeInto(table.f[0], "500");
+    typeInto(table.f[1], "1000");
+    typeInto(table.f[2], "-300");
+    typeInto(table.f[3], "2000");
+    typeInto(table.f[6], "0");
+    typeInto(table.f[7], "4000"); // row 4: a force that reads 0
     Form3* w = d.open();
     calculate(d, w, "100", "60");
     QCOMPARE(press(d, w->Befehl4), QStringList());
@@ -380,7 +383,8 @@ void DecompositionWindowTest::verticalComponentReachesTheBeam() {
     // From the main window through the table into the overview, as the user goes.
     Decomposition d;
     Form1& table = d.pointLoads();
-    typeInto(table.f[0], "500"), typeInto(table.f[1], "1000");
+    typeInto(table.f[0], "500");
+    typeInto(table.f[1], "1000");
     QPointer<Form3> w = d.open();
     calculate(d, w, "2000", "30");
     w->Befehl4->click();

@@ -132,10 +132,11 @@ void InputTablesTest::escapePressesOkInTheSupportAndPointLoadTables() {
 void InputTablesTest::pointLoadTableTakesOnePressPerCorrection() {
     Program p;
     Form1& t = open(p, p.pointLoads(), p.main().Picture3, "1000");
-    typeInto(t.f[0], "500");                         // load 1: a force without distance
-    typeInto(t.f[3], "300");                         // load 2: a distance without force
-    typeInto(t.f[4], "0");                           // load 3: a force typed as 0
-    typeInto(t.f[8], "-7"), typeInto(t.f[9], "900"); // load 5: complete, upward
+    typeInto(t.f[0], "500"); // load 1: a force without distance
+    typeInto(t.f[3], "300"); // load 2: a distance without force
+    typeInto(t.f[4], "0");   // load 3: a force typed as 0
+    typeInto(t.f[8], "-7");
+    typeInto(t.f[9], "900"); // load 5: complete, upward
     const QStringList notices = {"Abstandsangabe für Kraft ergänzt (d=0) !",
                                  "Abstand für nicht vorhandene Einzelkraft (F=0) gelöscht !",
                                  "Eingabe F=0 gelöscht !", "Einzelkräfte sortiert !"};
@@ -157,10 +158,13 @@ void InputTablesTest::lineLoadTableTakesOnePressPerCorrection() {
     Program p;
     Form2& t = open(p, p.lineLoads(), p.main().Picture4, "1000");
     QCOMPARE(QApplication::focusWidget(), t.q[0]);
-    typeInto(t.q[2], "100");                                                    // row 1: pass A
-    typeInto(t.q[4], "0");                                                      // row 2: pass B
-    typeInto(t.q[8], "3"), typeInto(t.q[9], "3");                               // row 3: pass C
-    typeInto(t.q[20], "5"), typeInto(t.q[22], "200"), typeInto(t.q[23], "100"); // row 6, q2 missing
+    typeInto(t.q[2], "100"); // row 1: pass A
+    typeInto(t.q[4], "0");   // row 2: pass B
+    typeInto(t.q[8], "3");
+    typeInto(t.q[9], "3"); // row 3: pass C
+    typeInto(t.q[20], "5");
+    typeInto(t.q[22], "200");
+    typeInto(t.q[23], "100"); // row 6, q2 missing
     const QStringList notices = {"Keine Lastgröße (q1=0 und q2=0)! Restdaten im Feld gelöscht. ",
                                  "Leerfeld mit 0 gelöscht !",
                                  "Streckenlast mit ql=0 gelöscht - Keine Lastgröße !",

@@ -38,9 +38,12 @@ template <size_t N> std::array<int16_t, N> momentWords(int count, int wordsRead)
         w[2 + 2 * i] = static_cast<int16_t>(35 + i);
         w[3 + 2 * i] = static_cast<int16_t>(65 + i * 40 / 501);
     }
-    w[1006] = 300, w[1007] = 100;
-    for (int j = 1; 1007 + 2 * j < static_cast<int>(N); ++j)
-        w[1006 + 2 * j] = static_cast<int16_t>(100 * j), w[1007 + 2 * j] = static_cast<int16_t>(70 + j);
+    w[1006] = 300;
+    w[1007] = 100;
+    for (int j = 1; 1007 + 2 * j < static_cast<int>(N); ++j) {
+        w[1006 + 2 * j] = static_cast<int16_t>(100 * j);
+        w[1007 + 2 * j] = static_cast<int16_t>(70 + j);
+    }
     return w;
 }
 
@@ -48,9 +51,12 @@ TEST(ResultDiagramsTest, ShearForceDiagram) {
     SolverResults r;
     auto& w = r.ShearCurvePoints;
     w[0] = 1008;
-    for (int i = 0; i < 503; ++i)
-        w[1 + 2 * i] = static_cast<int16_t>(35 + i), w[2 + 2 * i] = static_cast<int16_t>(i < 250 ? 40 : 90);
-    w[1007] = 200, w[1008] = 90;
+    for (int i = 0; i < 503; ++i) {
+        w[1 + 2 * i] = static_cast<int16_t>(35 + i);
+        w[2 + 2 * i] = static_cast<int16_t>(i < 250 ? 40 : 90);
+    }
+    w[1007] = 200;
+    w[1008] = 90;
     const auto items = ShearForceDiagram(w);
     const auto frame = ofKind(items, Kind::Line, kDiagramBlue);
     EXPECT_EQ(frame.size(), kFrameStrokes + 21) << "the frame and the strokes of -Fq and +Fq";

@@ -28,7 +28,11 @@ class RectangleWindow : public CalculatorWindow {
   public:
     RectangleWindow() : CalculatorWindow("Rechteck", 7000, 4000) {
         ValueRows::Geometry g;
-        g.captionWidth = 1200, g.boxLeft = 1300, g.boxWidth = 1500, g.unitLeft = 2900, g.unitWidth = 600;
+        g.captionWidth = 1200;
+        g.boxLeft = 1300;
+        g.boxWidth = 1500;
+        g.unitLeft = 2900;
+        g.unitWidth = 600;
         buildValueRows(this, 5, g);
         valueRows().setResultRow(3, QBColor(2));
         buildCaseDrawing({4000, 100, 2500, 1500});

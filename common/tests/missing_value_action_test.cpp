@@ -33,9 +33,18 @@ MissingValueOutcome runRectangle(Rows& rows, MissingValueHost& host) {
     const int counted[] = {0, 1, 2}, tidied[] = {0, 1, 2, 3};
     return action.run(counted, tidied, [&] {
         double a = action.value(0), b = action.value(1), area = action.value(2);
-        if (area == 0) return area = a * b, action.show(2, area);
-        if (b == 0) return b = area / a, action.show(1, b);
-        if (a == 0) return a = area / b, action.show(0, a);
+        if (area == 0) {
+            area = a * b;
+            return action.show(2, area);
+        }
+        if (b == 0) {
+            b = area / a;
+            return action.show(1, b);
+        }
+        if (a == 0) {
+            a = area / b;
+            return action.show(0, a);
+        }
         return MissingValueAction::Step::Go;
     });
 }

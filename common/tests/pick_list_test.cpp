@@ -21,7 +21,10 @@ PickListLayout layout(bool heading) {
     l.client = {6000, 2500};
     l.list = {60, 300, 5000, 1800};
     l.closeButton = {5100, 2150, 800, 330};
-    if (heading) l.heading = "Werkstoff", l.headingRect = {60, 30, 3000, 200};
+    if (heading) {
+        l.heading = "Werkstoff";
+        l.headingRect = {60, 30, 3000, 200};
+    }
     return l;
 }
 

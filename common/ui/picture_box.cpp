@@ -34,12 +34,18 @@ QSize PictureBox::innerSize() const {
 
 void PictureBox::setScaleTwips(double left, double top, double twipsAcross, double twipsDown) {
     scaleKind_ = ScaleKind::Twips;
-    left_ = left, top_ = top, unitA_ = twipsAcross, unitB_ = twipsDown;
+    left_ = left;
+    top_ = top;
+    unitA_ = twipsAcross;
+    unitB_ = twipsDown;
 }
 
 void PictureBox::setScale(double left, double top, double width, double height) {
     scaleKind_ = ScaleKind::Units;
-    left_ = left, top_ = top, unitA_ = width, unitB_ = height;
+    left_ = left;
+    top_ = top;
+    unitA_ = width;
+    unitB_ = height;
 }
 
 void PictureBox::setScalePixels() {
@@ -85,7 +91,8 @@ void PictureBox::cls() {
     endDrawing();
     syncImageSize();
     image_.fill(back_);
-    curX_ = left_, curY_ = top_;
+    curX_ = left_;
+    curY_ = top_;
     update();
 }
 
@@ -127,13 +134,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
         // The sunken 3-D edge of the design: dark above and left, light below and right.
         const int w = width() - 1, h = height() - 1;
         painter.setPen(QBColor(8));
-        painter.drawLine(0, 0, w - 1, 0), painter.drawLine(0, 0, 0, h - 1);
+        painter.drawLine(0, 0, w - 1, 0);
+        painter.drawLine(0, 0, 0, h - 1);
         painter.setPen(QBColor(0));
-        painter.drawLine(1, 1, w - 2, 1), painter.drawLine(1, 1, 1, h - 2);
+        painter.drawLine(1, 1, w - 2, 1);
+        painter.drawLine(1, 1, 1, h - 2);
         painter.setPen(QBColor(15));
-        painter.drawLine(0, h, w, h), painter.drawLine(w, 0, w, h);
+        painter.drawLine(0, h, w, h);
+        painter.drawLine(w, 0, w, h);
         painter.setPen(QBColor(7));
-        painter.drawLine(1, h - 1, w - 1, h - 1), painter.drawLine(w - 1, 1, w - 1, h - 1);
+        painter.drawLine(1, h - 1, w - 1, h - 1);
+        painter.drawLine(w - 1, 1, w - 1, h - 1);
     }
     painter.drawImage(border_, border_, image());
 }

@@ -34,7 +34,10 @@ class PictureBox : public QWidget {
     void setDrawMode(DrawMode mode) { mode_ = mode; }
     DrawMode drawMode() const { return mode_; }
     /// Fills boxes and circles with the fill colour (otherwise outlines only).
-    void setFillSolid(bool on, const QColor& color = Qt::black) { fillSolid_ = on, fill_ = color; }
+    void setFillSolid(bool on, const QColor& color = Qt::black) {
+        fillSolid_ = on;
+        fill_ = color;
+    }
     /// Sizes the widget to every picture it receives by setPicture.
     void setAutoSize(bool on) { autoSize_ = on; }
 
@@ -73,7 +76,10 @@ class PictureBox : public QWidget {
     double textHeight(const QString& text = QStringLiteral("Ag")) const;
     double currentX() const { return curX_; }
     double currentY() const { return curY_; }
-    void setCurrent(double x, double y) { curX_ = x, curY_ = y; }
+    void setCurrent(double x, double y) {
+        curX_ = x;
+        curY_ = y;
+    }
 
     // The image.
     const QImage& image() const;

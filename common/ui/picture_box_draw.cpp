@@ -55,7 +55,8 @@ QPoint PictureBox::pixelAt(double x, double y) const {
 void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
     QPainter& p = drawingPainter(color.value_or(fore_));
     p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
-    curX_ = x2, curY_ = y2;
+    curX_ = x2;
+    curY_ = y2;
 }
 
 void PictureBox::polyline(std::span<const QPointF> points, std::optional<QColor> color) {
@@ -76,7 +77,8 @@ void PictureBox::polyline(std::span<const QPointF> points, std::optional<QColor>
             p.drawLine(l);
     else
         p.drawLines(lines.data(), static_cast<int>(lines.size()));
-    curX_ = points.back().x(), curY_ = points.back().y();
+    curX_ = points.back().x();
+    curY_ = points.back().y();
 }
 
 void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<QColor> color, bool filled) {
@@ -88,7 +90,8 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
         if (fillSolid_) p.setBrush(fill_);
         p.drawRect(r.adjusted(0, 0, -1, -1)); // the outline runs through both corner points
     }
-    curX_ = x2, curY_ = y2;
+    curX_ = x2;
+    curY_ = y2;
 }
 
 void PictureBox::circle(double x, double y, double radius, std::optional<QColor> color,
@@ -96,7 +99,10 @@ void PictureBox::circle(double x, double y, double radius, std::optional<QColor>
     QPainter& p = drawingPainter(color.value_or(fore_));
     const QPoint centre = pixelAt(x, y);
     double rx = radius * pixelsPerUnitX(), ry = rx * aspect;
-    if (aspect > 1.0) ry = radius * pixelsPerUnitX(), rx = ry / aspect;
+    if (aspect > 1.0) {
+        ry = radius * pixelsPerUnitX();
+        rx = ry / aspect;
+    }
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     if (!start && !end) {
         if (fillSolid_) p.setBrush(fill_);
@@ -114,12 +120,14 @@ void PictureBox::circle(double x, double y, double radius, std::optional<QColor>
         if (start && *start < 0) radiusTo(a);
         if (end && *end < 0) radiusTo(b);
     }
-    curX_ = x, curY_ = y;
+    curX_ = x;
+    curY_ = y;
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> color) {
     drawingPainter(color.value_or(fore_)).drawPoint(pixelAt(x, y));
-    curX_ = x, curY_ = y;
+    curX_ = x;
+    curY_ = y;
 }
 
 void PictureBox::psets(std::span<const QPointF> points, std::optional<QColor> color) {
@@ -135,7 +143,8 @@ void PictureBox::psets(std::span<const QPointF> points, std::optional<QColor> co
             p.drawPoint(pixel);
     else
         p.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
-    curX_ = points.back().x(), curY_ = points.back().y();
+    curX_ = points.back().x();
+    curY_ = points.back().y();
 }
 
 void PictureBox::printText(const QString& text, bool newLine) {

@@ -25,10 +25,13 @@ std::optional<double> RootOfIncreasing(const std::function<double(double)>& u, d
         const double uMid = u(mid);
         if (std::isnan(uMid)) return std::nullopt;
         if (uMid == 0) return mid;
-        if (uMid < 0)
-            low = mid, uLow = uMid;
-        else
-            high = mid, uHi = uMid;
+        if (uMid < 0) {
+            low = mid;
+            uLow = uMid;
+        } else {
+            high = mid;
+            uHi = uMid;
+        }
     }
     if (lowOpen && low == lo) return high; // lo itself is no candidate
     return -uLow < uHi ? low : high;

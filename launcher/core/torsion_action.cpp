@@ -54,23 +54,44 @@ TorsionAction::Step TorsionAction::showSection(double sectionModulus, double tor
 
 TorsionAction::Step TorsionAction::powerTorque() {
     double power = value(0), speed = value(1), torque = value(2);
-    if (torque == 0) return torque = TorqueOfPower(power, speed), show(2, torque);
-    if (speed == 0) return speed = SpeedOfPower(power, torque), show(1, speed);
-    if (power == 0) return power = PowerOfTorque(torque, speed), show(0, power);
+    if (torque == 0) {
+        torque = TorqueOfPower(power, speed);
+        return show(2, torque);
+    }
+    if (speed == 0) {
+        speed = SpeedOfPower(power, torque);
+        return show(1, speed);
+    }
+    if (power == 0) {
+        power = PowerOfTorque(torque, speed);
+        return show(0, power);
+    }
     return Step::Go;
 }
 
 TorsionAction::Step TorsionAction::twistAngle() {
     double angle = value(0), length = value(1), modulus = value(2), torque = value(4);
     const double inertia4 = kInertiaFactor * value(3);
-    if (modulus == 0) return modulus = ShearModulusOfTwist(angle, length, inertia4, torque), show(2, modulus);
-    if (length == 0) return length = LengthOfTwist(angle, inertia4, modulus, torque), show(1, length);
-    if (angle == 0) return angle = AngleOfTwist(length, inertia4, modulus, torque), show(0, angle);
+    if (modulus == 0) {
+        modulus = ShearModulusOfTwist(angle, length, inertia4, torque);
+        return show(2, modulus);
+    }
+    if (length == 0) {
+        length = LengthOfTwist(angle, inertia4, modulus, torque);
+        return show(1, length);
+    }
+    if (angle == 0) {
+        angle = AngleOfTwist(length, inertia4, modulus, torque);
+        return show(0, angle);
+    }
     if (inertia4 == 0) {
         double inertia = InertiaOfTwist(angle, length, modulus, torque) * kToCm4;
         return show(3, inertia);
     }
-    if (torque == 0) return torque = TorqueOfTwist(angle, length, inertia4, modulus), show(4, torque);
+    if (torque == 0) {
+        torque = TorqueOfTwist(angle, length, inertia4, modulus);
+        return show(4, torque);
+    }
     return Step::Go;
 }
 
@@ -90,12 +111,15 @@ TorsionAction::Step TorsionAction::rectangularPass(bool secondPass, bool& retry)
         return stop(kMsgSwapSides, "Korrektur");
     }
     Step step = Step::Go;
-    if (tau == 0)
-        tau = RectShearStress(h, b, torque * kTorqueFactor), step = show(3, tau);
-    else if (torque == 0)
-        torque = RectTorque(h, b, tau), step = show(2, torque);
-    else if (b == 0 || h == 0)
+    if (tau == 0) {
+        tau = RectShearStress(h, b, torque * kTorqueFactor);
+        step = show(3, tau);
+    } else if (torque == 0) {
+        torque = RectTorque(h, b, tau);
+        step = show(2, torque);
+    } else if (b == 0 || h == 0) {
         step = rectangularSide(h, b, torque, tau, secondPass, retry);
+    }
     if (step != Step::Go) return step;
     return showSection(RectSectionModulus(h, b), RectTorsionInertia(h, b));
 }
@@ -122,12 +146,16 @@ TorsionAction::Step TorsionAction::solidShaft() {
     action_.startPass();
     double d = value(0), tau = value(1), torque = value(2);
     Step step = Step::Go;
-    if (tau == 0)
-        tau = SolidShearStress(d, torque), step = show(1, tau);
-    else if (torque == 0)
-        torque = SolidTorque(d, tau), step = show(2, torque);
-    else if (d == 0)
-        d = SolidDiameter(tau, torque), step = show(0, d);
+    if (tau == 0) {
+        tau = SolidShearStress(d, torque);
+        step = show(1, tau);
+    } else if (torque == 0) {
+        torque = SolidTorque(d, tau);
+        step = show(2, torque);
+    } else if (d == 0) {
+        d = SolidDiameter(tau, torque);
+        step = show(0, d);
+    }
     if (step != Step::Go) return step;
     if (d > 0) return showSection(SolidSectionModulus(d), SolidTorsionInertia(d));
     return Step::Go;
@@ -138,12 +166,15 @@ TorsionAction::Step TorsionAction::hollowShaft() {
     double D = value(0), d = value(1), torque = value(2), tau = value(3);
     if (D > 0 && d > 0 && !(d < D)) return stop(kMsgBoreTooLarge, "Abbruch");
     Step step = Step::Go;
-    if (tau == 0)
-        tau = HollowShearStress(D, d, torque), step = show(3, tau);
-    else if (torque == 0)
-        torque = HollowTorque(D, d, tau), step = show(2, torque);
-    else
+    if (tau == 0) {
+        tau = HollowShearStress(D, d, torque);
+        step = show(3, tau);
+    } else if (torque == 0) {
+        torque = HollowTorque(D, d, tau);
+        step = show(2, torque);
+    } else {
         step = hollowDiameters(D, d, torque, tau);
+    }
     if (step != Step::Go) return step;
     if (D > 0) return showSection(HollowSectionModulus(D, d), HollowTorsionInertia(D, d));
     return Step::Go;

@@ -53,7 +53,8 @@ TEST(TorsionFormulas, RectangleShapeFactors) {
     EXPECT_NEAR(eta1, 0.140666667, 1e-9);
     EXPECT_NEAR(eta2, 0.675, 1e-12);
     for (auto [h, b] : {std::pair{0.0, 5.0}, {5.0, 0.0}, {-5.0, 5.0}}) {
-        eta1 = 7, eta2 = 8;
+        eta1 = 7;
+        eta2 = 8;
         RectTorsionFactors(h, b, eta1, eta2);
         EXPECT_EQ(eta1, 7);
         EXPECT_EQ(eta2, 8);

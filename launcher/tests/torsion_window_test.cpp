@@ -158,7 +158,9 @@ void TorsionWindowTest::typedKeysAreFiltered() {
     type(0, "2,5a");
     QCOMPARE(w_->feld(0)->text(), QString("2.5"));
     int16_t comma = ',', letter = 'a', enter = 13;
-    Form1::controllascii(comma), Form1::controllascii(letter), Form1::controllascii(enter);
+    Form1::controllascii(comma);
+    Form1::controllascii(letter);
+    Form1::controllascii(enter);
     QCOMPARE(QList<int>({comma, letter, enter}), QList<int>({'.', 0, 0}));
     type(1, "123456789012345678");
     QCOMPARE(w_->feld(1)->text(), QString("12345678901234"));

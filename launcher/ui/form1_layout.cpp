@@ -34,10 +34,15 @@ void Form1::buildRows() {
     Frame2 = new QGroupBox("Werte:", this);
     Frame2->setGeometry(TwRect(120, 60, 6300, 3540));
     ValueRows::Geometry g;
-    g.captionLeft = 180, g.captionWidth = 2640;
-    g.boxLeft = 2880, g.boxWidth = 2100;
-    g.unitLeft = 5100, g.unitWidth = 1080;
-    g.top = 300, g.pitch = 390, g.height = 315;
+    g.captionLeft = 180;
+    g.captionWidth = 2640;
+    g.boxLeft = 2880;
+    g.boxWidth = 2100;
+    g.unitLeft = 5100;
+    g.unitWidth = 1080;
+    g.top = 300;
+    g.pitch = 390;
+    g.height = 315;
     buildValueRows(Frame2, torsion::kRowCount, g);
     ValueRows& rows = valueRows();
     // The captions line up at their colons only in a fixed-pitch font.

@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(Profiles, Refused, testing::ValuesIn(kRefusedCases),
 TEST(ProfileAction, MissingRoundingWritesNothing) {
     RowTexts rows;
     int calls = 0;
-    const auto missing = [&](double&, int16_t) { return ++calls, false; };
+    const auto missing = [&](double&, int16_t) {
+        ++calls;
+        return false;
+    };
     EXPECT_EQ(ComputeProfileRows(ISection, {"100", "200", "6", "180"}, missing, rows),
               ComputeOutcome::RoundingUnavailable);
     EXPECT_EQ(calls, 1);
@@ -279,7 +282,10 @@ TEST(ProfileAction, MissingRoundingWritesNothing) {
 TEST(ProfileAction, EveryNumericRowIsRoundedToFourPlaces) {
     RowTexts rows;
     std::vector<int16_t> digits;
-    const auto record = [&](double& v, int16_t d) { return digits.push_back(d), RoundAsLibrary(v, d); };
+    const auto record = [&](double& v, int16_t d) {
+        digits.push_back(d);
+        return RoundAsLibrary(v, d);
+    };
     ASSERT_EQ(ComputeProfileRows(UChannel, {"80", "200", "6", "170"}, record, rows),
               ComputeOutcome::Computed);
     EXPECT_EQ(digits, std::vector<int16_t>(12, 4)); // the kf row is text

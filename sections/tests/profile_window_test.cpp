@@ -149,7 +149,10 @@ void ProfileWindowTest::profileChoiceRelabels() {
 
 void ProfileWindowTest::hiddenRowsKeepTheirTextsUntilNeu() {
     choose(15);
-    type(0, "80"), type(1, "120"), type(2, "10"), type(3, "12");
+    type(0, "80");
+    type(1, "120");
+    type(2, "10");
+    type(3, "12");
     compute();
     QCOMPARE(p_->window->output(7)->text(), QString(" 35.1543"));
     choose(5);
@@ -204,7 +207,10 @@ void ProfileWindowTest::typedKeysAreFiltered() {
 
 void ProfileWindowTest::computeShowsTheRows() {
     choose(10);
-    type(0, "100"), type(1, "200"), type(2, "6"), type(3, "180");
+    type(0, "100");
+    type(1, "200");
+    type(2, "6");
+    type(3, "180");
     compute();
     QCOMPARE(outputs(*p_->window).mid(0, 10),
              QStringList({" 2098.2667", " 166.9907", " 209.8267", " 33.3981", " 10.3515", " 10.3515", " 30.8",
@@ -354,7 +360,10 @@ void ProfileWindowTest::closeBoxReturnsToTheLauncher() {
 void ProfileWindowTest::screenshot() {
     if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
     choose(15);
-    type(0, "80"), type(1, "120"), type(2, "10"), type(3, "12");
+    type(0, "80");
+    type(1, "120");
+    type(2, "10");
+    type(3, "12");
     compute();
     SaveSnapshot(p_->window.get(), "sektrum_form1");
     QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);

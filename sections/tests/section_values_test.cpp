@@ -43,8 +43,10 @@ struct Moments {
             Ixx += (a.y * a.y + a.y * b.y + b.y * b.y) * c / 12;
             Iyy += (a.x * a.x + a.x * b.x + b.x * b.x) * c / 12;
             if (sign > 0) {
-                minX = std::min(minX, a.x), maxX = std::max(maxX, a.x);
-                minY = std::min(minY, a.y), maxY = std::max(maxY, a.y);
+                minX = std::min(minX, a.x);
+                maxX = std::max(maxX, a.x);
+                minY = std::min(minY, a.y);
+                maxY = std::max(maxY, a.y);
             }
         }
         return *this;

@@ -80,7 +80,11 @@ void SektrumPicturesTest::centroidOfTheUnsymmetricProfiles() {
         const double step = box.width() / 400;
         for (double y = box.top() + step / 2; y < box.bottom(); y += step)
             for (double xx = box.left() + step / 2; xx < box.right(); xx += step)
-                if (outline.contains(QPointF(xx, y))) area += 1, mx += xx, my += y;
+                if (outline.contains(QPointF(xx, y))) {
+                    area += 1;
+                    mx += xx;
+                    my += y;
+                }
         QVERIFY2(std::fabs(mx / area - c.x()) < 0.02 * box.width(), qPrintable(QString::number(p)));
         QVERIFY2(std::fabs(my / area - c.y()) < 0.02 * box.height(), qPrintable(QString::number(p)));
     }

@@ -60,10 +60,15 @@ void Form1::buildRows() {
     inputHeading->setGeometry(TwRect(120, kMenu + 2880, 2400, 240));
     for (int column = 0; column < 2; ++column) {
         ValueRows::Geometry g;
-        g.captionLeft = 120 + column * 1290, g.captionWidth = 330;
-        g.boxLeft = g.captionLeft + 330, g.boxWidth = 900;
-        g.unitLeft = g.boxLeft + 900, g.unitWidth = 0;
-        g.top = kRowsTop, g.pitch = 390, g.height = kRowHeight;
+        g.captionLeft = 120 + column * 1290;
+        g.captionWidth = 330;
+        g.boxLeft = g.captionLeft + 330;
+        g.boxWidth = 900;
+        g.unitLeft = g.boxLeft + 900;
+        g.unitWidth = 0;
+        g.top = kRowsTop;
+        g.pitch = 390;
+        g.height = kRowHeight;
         inputs_[column] = std::make_unique<ValueRows>(this, 2, g);
         for (int r = 0; r < 2; ++r)
             inputs_[column]->unit(r)->hide();
@@ -73,10 +78,15 @@ void Form1::buildRows() {
     for (int column = 0; column < 2; ++column) {
         ValueRows::Geometry g;
         // Room for the widest caption ("Wx1:") and unit ("[cm^4]") of the sans-serif face.
-        g.captionLeft = 2700 + column * 2010, g.captionWidth = 430;
-        g.boxLeft = g.captionLeft + 430, g.boxWidth = 900;
-        g.unitLeft = g.boxLeft + 930, g.unitWidth = 630;
-        g.top = kRowsTop, g.pitch = kRowPitch, g.height = kRowHeight;
+        g.captionLeft = 2700 + column * 2010;
+        g.captionWidth = 430;
+        g.boxLeft = g.captionLeft + 430;
+        g.boxWidth = 900;
+        g.unitLeft = g.boxLeft + 930;
+        g.unitWidth = 630;
+        g.top = kRowsTop;
+        g.pitch = kRowPitch;
+        g.height = kRowHeight;
         results_[column] = std::make_unique<ValueRows>(this, 8, g);
         for (int r = 0; r < 8; ++r)
             results_[column]->setResultRow(r, QBColor(0));

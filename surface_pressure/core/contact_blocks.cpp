@@ -40,8 +40,14 @@ CaseStep cylinderOnCylinder(double F, double l, double r1, double r2, double p) 
     const double share = std::pow(p / C, 2.0);
     if (F == 0 && positive({l, r, p})) return computed(0, share * r * l);
     if (l == 0 && positive({F, r, p})) return computed(1, F / (share * r));
-    if (r1 == 0 && positive({F, l, r2, p})) return r = F / (share * l), computed(2, otherRadius(r, r2));
-    if (r2 == 0 && positive({F, l, r1, p})) return r = F / (share * l), computed(3, otherRadius(r, r1));
+    if (r1 == 0 && positive({F, l, r2, p})) {
+        r = F / (share * l);
+        return computed(2, otherRadius(r, r2));
+    }
+    if (r2 == 0 && positive({F, l, r1, p})) {
+        r = F / (share * l);
+        return computed(3, otherRadius(r, r1));
+    }
     if (p == 0 && positive({F, l, r1, r2})) return computed(kPressureRow, C * std::sqrt(F / (r * l)));
     return {};
 }
@@ -51,8 +57,14 @@ CaseStep sphereOnSphere(double F, double r1, double r2, double p) {
     double r = reducedRadius(r1, r2);
     if (p == 0 && positive({F, r})) return computed(kPressureRow, C * std::pow(F / std::pow(r, 2.0), kThird));
     const double cube = std::pow(p / C, 3.0);
-    if (r1 == 0 && positive({F, r2, p})) return r = std::pow(F / cube, 0.5), computed(1, otherRadius(r, r2));
-    if (r2 == 0 && positive({F, r1, p})) return r = std::pow(F / cube, 0.5), computed(2, otherRadius(r, r1));
+    if (r1 == 0 && positive({F, r2, p})) {
+        r = std::pow(F / cube, 0.5);
+        return computed(1, otherRadius(r, r2));
+    }
+    if (r2 == 0 && positive({F, r1, p})) {
+        r = std::pow(F / cube, 0.5);
+        return computed(2, otherRadius(r, r1));
+    }
     if (F == 0 && positive({r, p})) return computed(0, cube * std::pow(r, 2.0));
     return {};
 }

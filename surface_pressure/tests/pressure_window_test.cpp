@@ -152,7 +152,9 @@ void PressureWindowTest::typedKeysAreFiltered() {
     type(0, "2,5a");
     QCOMPARE(p_->window->feld(0)->text(), QString("2.5"));
     int16_t comma = ',', letter = 'a', enter = 13;
-    Form1::controllascii(comma), Form1::controllascii(letter), Form1::controllascii(enter);
+    Form1::controllascii(comma);
+    Form1::controllascii(letter);
+    Form1::controllascii(enter);
     QCOMPARE(QList<int>({comma, letter, enter}), QList<int>({'.', 0, 0}));
     std::string pasted = " 8 .5\t";
     Form1::remover(pasted);

@@ -51,7 +51,9 @@ TEST_P(PickTable, WritesPitchDiameterAndDepthKeepsTheRest) {
                                      : TrapezoidThreadTable()[static_cast<size_t>(c.position)];
     const ContactRows before = ThreadCaseRows();
     ContactRows expected = before;
-    expected[4] = c.P, expected[2] = c.d2, expected[1] = c.H1;
+    expected[4] = c.P;
+    expected[2] = c.d2;
+    expected[1] = c.H1;
     EXPECT_EQ(PickThreadRow(row, c.kind, before, SuiteRounding), expected);
 }
 

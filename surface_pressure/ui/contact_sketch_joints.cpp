@@ -98,9 +98,13 @@ void DrawPrismGuide(Sketch& s, const QStringList& t) {
     const double slideTop = 100, railTop = 130, grooveBottom = 150, railBottom = 168;
     QPainterPath rail;
     rail.moveTo(30, railTop);
-    rail.lineTo(85, railTop), rail.lineTo(85, grooveBottom), rail.lineTo(125, grooveBottom);
-    rail.lineTo(125, railTop), rail.lineTo(180, railTop), rail.lineTo(180, railBottom),
-        rail.lineTo(30, railBottom);
+    rail.lineTo(85, railTop);
+    rail.lineTo(85, grooveBottom);
+    rail.lineTo(125, grooveBottom);
+    rail.lineTo(125, railTop);
+    rail.lineTo(180, railTop);
+    rail.lineTo(180, railBottom);
+    rail.lineTo(30, railBottom);
     rail.closeSubpath();
     s.hatched(rail);
     Block(s, QRectF(55, slideTop, 100, railTop - slideTop));

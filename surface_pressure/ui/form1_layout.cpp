@@ -45,10 +45,15 @@ void Form1::buildRows() {
     Frame2 = new QGroupBox("Werte:", this);
     Frame2->setGeometry(TwRect(120, 60, kRowsWidth, 2700));
     ValueRows::Geometry g;
-    g.captionLeft = kCaptionLeft, g.captionWidth = kCaptionWidth;
-    g.boxLeft = kBoxLeft, g.boxWidth = kBoxWidth;
-    g.unitLeft = kUnitLeft, g.unitWidth = kUnitWidth;
-    g.top = kRowsTop, g.pitch = 390, g.height = kRowHeight;
+    g.captionLeft = kCaptionLeft;
+    g.captionWidth = kCaptionWidth;
+    g.boxLeft = kBoxLeft;
+    g.boxWidth = kBoxWidth;
+    g.unitLeft = kUnitLeft;
+    g.unitWidth = kUnitWidth;
+    g.top = kRowsTop;
+    g.pitch = 390;
+    g.height = kRowHeight;
     buildValueRows(Frame2, kRowCount, g);
     // The 16-character captions line up at their colons only in a fixed-pitch face.
     valueRows().setCaptionFont(SuiteFont("Courier New", 9));

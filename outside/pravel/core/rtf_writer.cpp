@@ -26,7 +26,10 @@ void appendPng(std::string& out, const std::vector<uint8_t>& png) {
     for (uint8_t byte : png) {
         out += digits[byte >> 4];
         out += digits[byte & 0x0F];
-        if (++column == 64) out += '\n', column = 0;
+        if (++column == 64) {
+            out += '\n';
+            column = 0;
+        }
     }
 }
 

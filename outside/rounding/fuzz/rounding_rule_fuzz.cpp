@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&value, data, sizeof value);
     std::memcpy(&places, data + sizeof value, sizeof places);
     const double rounded = kovalt::RoundDecimal(value, places);
-    if (std::isnan(value)) return Require(std::isnan(rounded)), 0;
+    if (std::isnan(value)) {
+        Require(std::isnan(rounded));
+        return 0;
+    }
     Require(rounded == kovalt::RoundDecimal(value, places < 0 ? 0 : places));
     const int digits = places < 0 ? 0 : places;
     // value·10^digits in long double, whose range holds it for every count of places a double can
@@ -26,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long double scaled = value * std::pow(10.0L, digits);
     const long double border = std::fabs(scaled) / 1e15L;
     if (std::fabs(border - 1) < 1e-12L) return 0; // either side of the border is right
-    if (!std::isfinite(value) || (value != 0 && (!std::isfinite(scaled) || border >= 1)))
-        return Require(rounded == value), 0;
+    if (!std::isfinite(value) || (value != 0 && (!std::isfinite(scaled) || border >= 1))) {
+        Require(rounded == value);
+        return 0;
+    }
     Require(std::isfinite(rounded));
     Require(rounded != 0 || !std::signbit(rounded));
     Require(rounded == 0 || std::signbit(rounded) == std::signbit(value));

@@ -10,8 +10,11 @@ namespace kovalt::zelkon::testing {
 /// The largest beam the input allows: two clamps, 10 supports, 14 point loads, 9 line loads.
 inline BeamDataRecord LargestBeam() {
     BeamDataRecord r;
-    r.length = 12000, r.elasticModulus = 210000, r.momentOfInertia = 8356;
-    r.leftClamped = 1, r.rightClamped = 1;
+    r.length = 12000;
+    r.elasticModulus = 210000;
+    r.momentOfInertia = 8356;
+    r.leftClamped = 1;
+    r.rightClamped = 1;
     r.evalX = {1000, 5000, 9000};
     r.evalGiven = {1, 1, 1};
     for (size_t i = 0; i < 10; ++i)

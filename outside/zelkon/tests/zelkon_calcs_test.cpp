@@ -30,11 +30,15 @@ std::string rounded(double v) {
 /// A simply supported beam with a central point load; dx1 at the load, dx2 at a quarter.
 BeamDataRecord centralLoad() {
     BeamDataRecord r;
-    r.length = L, r.elasticModulus = E, r.momentOfInertia = I;
+    r.length = L;
+    r.elasticModulus = E;
+    r.momentOfInertia = I;
     r.evalX = {3000, 1500, 0};
     r.evalGiven = {1, 1, 0};
-    r.supports[0] = L, r.supports[1] = 0;
-    r.pointLoads[0] = P, r.pointLoads[1] = L / 2;
+    r.supports[0] = L;
+    r.supports[1] = 0;
+    r.pointLoads[0] = P;
+    r.pointLoads[1] = L / 2;
     return r;
 }
 
@@ -91,7 +95,8 @@ TEST_F(ZelkonCalcs, ResultLinesFitTheCaptions) {
 TEST_F(ZelkonCalcs, SimpleSupportsAtTheEndsCarryExactlyNoMomentAtAnyMagnitude) {
     for (double force : {1e4, 1e20, 1e25}) {
         BeamDataRecord r = centralLoad();
-        r.pointLoads[0] = force, r.pointLoads[1] = 1000; // off centre: the integration leaves noise
+        r.pointLoads[0] = force;
+        r.pointLoads[1] = 1000; // off centre: the integration leaves noise
         ASSERT_TRUE(calculate(r));
         const auto lines = resultLines();
         EXPECT_EQ(lines[BearingMomentLine(0)], " 0") << force;
@@ -212,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpoiledBeam{"NegativeMomentOfInertia", [](BeamDataRecord& r) { r.momentOfInertia = -1; }},
         SpoiledBeam{"UnknownFileVersion", [](BeamDataRecord& r) { r.version = 30; }},
         SpoiledBeam{"DeflectionsBeyondTheRangeOfNumbers",
-                    [](BeamDataRecord& r) { r.elasticModulus = 1e-300, r.momentOfInertia = 1e-10; }},
+                    [](BeamDataRecord& r) {
+                        r.elasticModulus = 1e-300;
+                        r.momentOfInertia = 1e-10;
+                    }},
         SpoiledBeam{"SupportBeyondTheBeam", [](BeamDataRecord& r) { r.supports[0] = L + 1; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
