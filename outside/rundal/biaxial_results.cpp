@@ -78,7 +78,8 @@ void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files) {
         const size_t first = segmentOf(s[0]), second = segmentOf(s[1]);
         if (first != firstSegment || second != secondSegment) {
             pair = coefficientsOf(segments[first], segments[second]);
-            firstSegment = first, secondSegment = second;
+            firstSegment = first;
+            secondSegment = second;
         }
         Pair m, w;
         momentAndDeflection(pair, s, m, w);

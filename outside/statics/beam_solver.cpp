@@ -64,11 +64,16 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
     if (layout.rightClamped) {
         deflectionRow(layout, L, a, r);
         b(r) = -loadEnd.w / (L * L * L);
-        a(r + 1, 1) = 1, a(r + 1, 2) = -1, a(r + 1, 3) = -0.5;
+        a(r + 1, 1) = 1;
+        a(r + 1, 2) = -1;
+        a(r + 1, 3) = -0.5;
         b(r + 1) = -loadEnd.phi / (L * L);
     } else {
-        a(r, 2) = 1, a(r, 3) = 1, b(r) = -loadEnd.m / L;
-        a(r + 1, 3) = 1, b(r + 1) = -loadEnd.v;
+        a(r, 2) = 1;
+        a(r, 3) = 1;
+        b(r) = -loadEnd.m / L;
+        a(r + 1, 3) = 1;
+        b(r + 1) = -loadEnd.v;
     }
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const auto c = static_cast<Eigen::Index>(4 + j);
@@ -177,8 +182,14 @@ void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out)
     out.stiffness_ = beam.stiffness;
     out.forceScale_ = scale;
     setBearingForces(beam, layout, x, out.supportForces_);
-    if (layout.leftClamped) out.leftClampForce_ = start.v, out.leftClampMoment_ = start.m;
-    if (layout.rightClamped) out.rightClampForce_ = -end.v, out.rightClampMoment_ = end.m;
+    if (layout.leftClamped) {
+        out.leftClampForce_ = start.v;
+        out.leftClampMoment_ = start.m;
+    }
+    if (layout.rightClamped) {
+        out.rightClampForce_ = -end.v;
+        out.rightClampMoment_ = end.m;
+    }
 }
 
 BeamSolution SolveBeam(const BeamModel& beam) {

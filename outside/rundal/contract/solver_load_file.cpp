@@ -117,7 +117,9 @@ template <class NextNumber> bool parseLines(NextNumber nextNumber, SolverLoadFil
     for (double& value : v)
         if (!nextNumber(value)) return false;
     file.axis = static_cast<int>(axis);
-    file.elasticModulus = v[0], file.length = v[1], file.momentOfInertia = v[2];
+    file.elasticModulus = v[0];
+    file.length = v[1];
+    file.momentOfInertia = v[2];
     for (size_t slot = 0; slot < kLoadSlots; ++slot)
         file.loads[slot] = {v[3 + 2 * slot], v[4 + 2 * slot]};
     const size_t supportsFrom = 3 + 2 * kLoadSlots;

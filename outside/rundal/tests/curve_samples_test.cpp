@@ -32,7 +32,8 @@ AxisInput withoutStiffness() {
 AxisInput loadsOnSamples() {
     // Loads and supports on sample places and between them; an odd length.
     AxisInput in;
-    in.length = 1001.4, in.momentOfInertia = 7;
+    in.length = 1001.4;
+    in.momentOfInertia = 7;
     in.supports = {1001.4, 500.7, 0.10014};
     for (int k = 1; k < 40; ++k)
         in.pointLoads.push_back({100.0 * k, 1001.4 * k / 40});

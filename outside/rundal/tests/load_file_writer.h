@@ -35,7 +35,8 @@ inline std::vector<statics::PointLoad> Slices(const statics::LineLoad& l) {
 /// (1506 point loads in all) on four supports.
 inline AxisInput FullAxis() {
     AxisInput in;
-    in.length = 9000, in.momentOfInertia = 5790;
+    in.length = 9000;
+    in.momentOfInertia = 5790;
     in.supports = {9000, 6100, 2500, 0};
     in.lineLoads = {{2, 2, 9000, 0}, {0, 5, 3000, 1000}, {4, 1, 2500, 6000}};
     for (int i = 0; i < 6; ++i)
@@ -46,7 +47,10 @@ inline AxisInput FullAxis() {
 /// A beam of a third of a metre with a tiny I and loads of very different size.
 inline AxisInput TinyBeamOfTheSecondAxis() {
     AxisInput in;
-    in.axis = 1, in.elasticModulus = 70000, in.length = 0.3, in.momentOfInertia = 1e-7;
+    in.axis = 1;
+    in.elasticModulus = 70000;
+    in.length = 0.3;
+    in.momentOfInertia = 1e-7;
     in.supports = {0.3, 0.1};
     in.pointLoads = {{1e-3, 0.05}, {7e5, 0.2}};
     return in;
@@ -55,7 +59,8 @@ inline AxisInput TinyBeamOfTheSecondAxis() {
 inline std::vector<std::string> LoadFileLines(const AxisInput& in) {
     auto file = std::make_unique<SolverLoadFile>();
     file->axis = in.axis;
-    file->elasticModulus = in.elasticModulus, file->length = in.length;
+    file->elasticModulus = in.elasticModulus;
+    file->length = in.length;
     file->momentOfInertia = in.momentOfInertia;
     size_t slot = 0;
     auto put = [&](const statics::PointLoad& p) { file->loads.at(slot++) = {p.force, p.position}; };

@@ -28,7 +28,8 @@ constexpr double kFileTolerance = 1e-12;
 
 AxisInput overhangingBeam() {
     AxisInput in;
-    in.length = 8000, in.momentOfInertia = 1943;
+    in.length = 8000;
+    in.momentOfInertia = 1943;
     in.supports = {6000, 0, 3500}; // unsorted, overhang at the left end
     in.pointLoads = {{5000, 4000}, {-1200, 7800}};
     in.lineLoads = {{3, 3, 7000, 500}, {1, 4, 2000, 5500}};
@@ -92,7 +93,8 @@ void expectAgreesWith(const TempFolder& folder, const AxisInput& in, const stati
 
 TEST_F(RundalCalcs, UniformLoadCutIntoPointLoadsAgreesWithTheExactSolution) {
     AxisInput in;
-    in.length = 6000, in.momentOfInertia = 1943;
+    in.length = 6000;
+    in.momentOfInertia = 1943;
     in.supports = {6000, 0};
     in.lineLoads = {{2.5, 2.5, 6000, 0}};
     writeLoadFile(testing::LoadFileLines(in));
@@ -167,23 +169,31 @@ TEST_P(RundalRefusals, LeaveNoResultFileOfTheAxis) {
 
 constexpr size_t kFirstSupportLine = 4 + 2 * kLoadSlots; // index of the first support distance
 
-INSTANTIATE_TEST_SUITE_P(
-    LoadFiles, RundalRefusals,
-    ::testing::Values(
-        Spoil{"OneSupport",
-              [](auto& l) { l[kFirstSupportLine + 3] = " 0", l[kFirstSupportLine + 5] = " 0"; }},
-        Spoil{"TwoCoincidentSupportsOnly",
-              [](auto& l) {
-                  l[kFirstSupportLine + 2] = l[kFirstSupportLine], l[kFirstSupportLine + 5] = " 0";
-              }},
-        Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }}, Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }},
-        Spoil{"BeyondTheRangeOfADouble", [](auto& l) { l[5] = " 1E+400"; }},
-        Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }},
-        Spoil{"ShortFile", [](auto& l) { l.resize(3000); }},
-        Spoil{"NegativeMomentOfInertia", [](auto& l) { l[3] = "-5"; }},
-        Spoil{"DeflectionsBeyondTheRangeOfNumbers", [](auto& l) { l[1] = " 1E-300", l[3] = " 1E-10"; }},
-        Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LoadFiles, RundalRefusals,
+                         ::testing::Values(Spoil{"OneSupport",
+                                                 [](auto& l) {
+                                                     l[kFirstSupportLine + 3] = " 0";
+                                                     l[kFirstSupportLine + 5] = " 0";
+                                                 }},
+                                           Spoil{"TwoCoincidentSupportsOnly",
+                                                 [](auto& l) {
+                                                     l[kFirstSupportLine + 2] = l[kFirstSupportLine];
+                                                     l[kFirstSupportLine + 5] = " 0";
+                                                 }},
+                                           Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }},
+                                           Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }},
+                                           Spoil{"BeyondTheRangeOfADouble",
+                                                 [](auto& l) { l[5] = " 1E+400"; }},
+                                           Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }},
+                                           Spoil{"ShortFile", [](auto& l) { l.resize(3000); }},
+                                           Spoil{"NegativeMomentOfInertia", [](auto& l) { l[3] = "-5"; }},
+                                           Spoil{"DeflectionsBeyondTheRangeOfNumbers",
+                                                 [](auto& l) {
+                                                     l[1] = " 1E-300";
+                                                     l[3] = " 1E-10";
+                                                 }},
+                                           Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RundalCalcs, BeamSoLongThatItsSamplePositionsOverflowWritesNothing) {
     // A load on a support and no E·I: every value but the positions L·i/10000 stays finite.
@@ -194,7 +204,8 @@ TEST_F(RundalCalcs, BeamSoLongThatItsSamplePositionsOverflowWritesNothing) {
     writeLoadFile(testing::LoadFileLines(in));
     EXPECT_FALSE(CalculateBiaxialAxis());
     EXPECT_FALSE(anyResultFile(0));
-    in.length = 1.7E304, in.supports = {0, 1.7E304};
+    in.length = 1.7E304;
+    in.supports = {0, 1.7E304};
     writeLoadFile(testing::LoadFileLines(in));
     EXPECT_TRUE(CalculateBiaxialAxis());
     for (double value : doubles("mb0.tmp"))

@@ -38,7 +38,9 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 AxisInput overhangOfTheSecondAxis() {
     AxisInput in;
-    in.axis = 1, in.length = 8000, in.momentOfInertia = 1943;
+    in.axis = 1;
+    in.length = 8000;
+    in.momentOfInertia = 1943;
     in.supports = {6000, 0, 3500};
     in.pointLoads = {{5000, 4000}, {-1200, 7800}};
     in.lineLoads = {{3, 3, 7000, 500}, {1, 4, 2000, 5500}};
@@ -47,7 +49,8 @@ AxisInput overhangOfTheSecondAxis() {
 
 AxisInput oneDecimalInputsWithoutStiffness() {
     AxisInput in;
-    in.length = 1001.4, in.momentOfInertia = 0;
+    in.length = 1001.4;
+    in.momentOfInertia = 0;
     in.supports = {1001.4, 0};
     in.lineLoads = {{0.7, 0.7, 972.2, 29.2}};
     in.pointLoads = {{123.456, 333.3}};

@@ -134,8 +134,10 @@ TEST_F(RandomBeams, ForcesAndMomentsAreInEquilibrium) {
             force += s.supportForces()[k];
             moment += s.supportForces()[k] * b.supports[k];
         }
-        for (const auto& p : b.pointLoads)
-            force -= p.force, moment -= p.force * p.position;
+        for (const auto& p : b.pointLoads) {
+            force -= p.force;
+            moment -= p.force * p.position;
+        }
         for (const auto& l : b.lineLoads) {
             const Trapezoid t = trapezoidOf(l, L);
             force -= loadIntegral(t, L, 0);

@@ -21,7 +21,10 @@ using kovalt::fuzz::Require;
 
 std::unique_ptr<SolverLoadFile> marked() {
     auto file = std::make_unique<SolverLoadFile>();
-    file->axis = 1, file->length = 7, file->loads[5] = {3, 2}, file->supports[3] = {1, true};
+    file->axis = 1;
+    file->length = 7;
+    file->loads[5] = {3, 2};
+    file->supports[3] = {1, true};
     return file;
 }
 

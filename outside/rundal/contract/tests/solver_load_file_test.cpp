@@ -14,7 +14,9 @@ namespace {
 std::unique_ptr<SolverLoadFile> twoSupportsAndTwoLoads(int axis) {
     auto file = std::make_unique<SolverLoadFile>();
     file->axis = axis;
-    file->elasticModulus = 210000, file->length = 6000, file->momentOfInertia = 0.5;
+    file->elasticModulus = 210000;
+    file->length = 6000;
+    file->momentOfInertia = 0.5;
     file->loads[0] = {4, 1};
     file->loads[1] = {-2500, 0.00001};
     file->supports[0] = {6000, true};
