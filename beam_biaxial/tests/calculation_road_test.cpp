@@ -4,8 +4,8 @@
 // be given its load file.
 #include "window_test_support.h"
 
-#include "beam_common/core/solver_refusal.h"
 #include "beam_biaxial/ui/form1.h"
+#include "beam_common/core/solver_refusal.h"
 
 #include "common/testing/queued_input.h"
 #include "common/ui/outside_library.h"
