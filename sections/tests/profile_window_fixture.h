@@ -2,24 +2,13 @@
 // message boxes, dialogs and starts answered by fake services.
 #pragma once
 
-#include "common/testing/fake_services.h"
+#include "common/testing/window_fixture.h"
 #include "sections/ui/form1.h"
-
-#include <QtTest>
-#include <memory>
 
 namespace kovalt::sektrum {
 
-struct ProfileWindowFixture {
-    ProfileWindowFixture() {
-        folder->copyFromBuild({"librundal.so"});
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    // Made in this order and ended in the reverse: the window goes before the services and the folder.
-    std::unique_ptr<TempProgramFolder> folder = std::make_unique<TempProgramFolder>();
-    std::unique_ptr<FakeServices> fake = std::make_unique<FakeServices>();
-    std::unique_ptr<Form1> window = std::make_unique<Form1>();
+struct ProfileWindowFixture : WindowFixture<Form1> {
+    ProfileWindowFixture() : WindowFixture("librundal.so") {}
 };
 
 } // namespace kovalt::sektrum
