@@ -3,6 +3,7 @@
 
 #include "common/core/number_form.h"
 #include "outside/solver_io/number_text.h"
+#include "plain_number_lines.h"
 
 #include "common/core/files.h"
 #include "outside/solver_io/solver_files.h"
@@ -104,28 +105,48 @@ class LineCursor {
         return next(line) && readNumber(line, value);
     }
 
+    /// How far into text (the text the cursor was made of) the next line starts.
+    size_t offsetIn(std::string_view text) const { return text.size() - rest_.size(); }
+    void skip(size_t count) { rest_.remove_prefix(count); }
+
   private:
     std::string_view rest_;
 };
 
-/// Fills the file from its lines (nextNumber reads the next one, as LineCursor::nextNumber does);
-/// false (file untouched) as ParseSolverLoadFile.
-template <class NextNumber> bool parseLines(NextNumber nextNumber, SolverLoadFile& file) {
-    double axis = 0;
-    if (!nextNumber(axis) || (axis != 0 && axis != 1)) return false;
-    std::array<double, kSolverLoadFileLines - 1> v;
-    for (double& value : v)
-        if (!nextNumber(value)) return false;
-    file.axis = static_cast<int>(axis);
-    file.elasticModulus = v[0];
-    file.length = v[1];
-    file.momentOfInertia = v[2];
+/// The numbers of the file's lines in their order, the axis first.
+using LineNumbers = std::array<double, kSolverLoadFileLines>;
+
+/// Fills the file from its numbers; false (file untouched) when the axis is neither 0 nor 1.
+bool fill(const LineNumbers& v, SolverLoadFile& file) {
+    if (v[0] != 0 && v[0] != 1) return false;
+    file.axis = static_cast<int>(v[0]);
+    file.elasticModulus = v[1];
+    file.length = v[2];
+    file.momentOfInertia = v[3];
     for (size_t slot = 0; slot < kLoadSlots; ++slot)
-        file.loads[slot] = {v[3 + 2 * slot], v[4 + 2 * slot]};
-    const size_t supportsFrom = 3 + 2 * kLoadSlots;
+        file.loads[slot] = {v[4 + 2 * slot], v[5 + 2 * slot]};
+    const size_t supportsFrom = 4 + 2 * kLoadSlots;
     for (size_t slot = 0; slot < kSupportSlots; ++slot)
         file.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
     return true;
+}
+
+/// ParseSolverLoadText; manyAtATime reads the runs of plain number lines with
+/// ReadPlainNumberLines, the same numbers as LineCursor::nextNumber reads from them.
+bool parseText(std::string_view text, SolverLoadFile& file, bool manyAtATime) {
+    LineNumbers v;
+    LineCursor cursor(text);
+    for (size_t read = 0; read < v.size();) {
+        if (manyAtATime) {
+            size_t at = cursor.offsetIn(text);
+            const size_t before = at;
+            read += ReadPlainNumberLines(text, at, std::span(v).subspan(read));
+            cursor.skip(at - before);
+            if (read == v.size()) break;
+        }
+        if (!cursor.nextNumber(v[read++])) return false;
+    }
+    return fill(v, file);
 }
 
 } // namespace
@@ -177,14 +198,19 @@ std::optional<int> AxisOfLoadText(std::string_view text) {
 }
 
 bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile& file) {
-    size_t next = 0;
-    return parseLines([&](double& value) { return next < lines.size() && readNumber(lines[next++], value); },
-                      file);
+    LineNumbers v;
+    if (lines.size() < v.size()) return false;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!readNumber(lines[i], v[i])) return false;
+    return fill(v, file);
 }
 
 bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file) {
-    LineCursor cursor(text);
-    return parseLines([&](double& value) { return cursor.nextNumber(value); }, file);
+    return parseText(text, file, PlainNumberLinesRun());
+}
+
+bool ParseSolverLoadTextLineByLine(std::string_view text, SolverLoadFile& file) {
+    return parseText(text, file, false);
 }
 
 std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {

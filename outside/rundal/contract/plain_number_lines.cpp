@@ -1,0 +1,222 @@
+// The plain number lines of the load file, read with AVX2. Line by line, the reader spends most of
+// its time finding each line's end, looking at each character and turning digits into numbers
+// one line after the other. Here 64 bytes are looked at together: one test shows that all their
+// characters may stand in plain number lines; each line's number is then checked and turned into
+// its digits within one vector register, without a branch on its form; and the digits become
+// doubles four lines at a time.
+#include "plain_number_lines.h"
+
+#include <array>
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace kovalt::rundal {
+namespace {
+
+#if defined(__x86_64__)
+
+/// Besides AVX2 the reader counts bits with the instructions of BMI1, LZCNT and POPCNT, which all
+/// processors with AVX2 have.
+#define KOVALT_LINES_TARGET "avx2,bmi,lzcnt,popcnt"
+
+constexpr size_t kBlock = 64;
+constexpr size_t kMaxLength = 16; // characters of the number after its blank or "-"
+
+/// Loaded from offset k, the last k bytes are 0xFF.
+constexpr std::array<uint8_t, 32> kTailOf = [] {
+    std::array<uint8_t, 32> bytes{};
+    for (size_t i = 16; i < 32; ++i)
+        bytes[i] = 0xFF;
+    return bytes;
+}();
+/// Loaded from offset k, the first 16 - k bytes are 0xFF.
+constexpr std::array<uint8_t, 32> kHeadOf = [] {
+    std::array<uint8_t, 32> bytes{};
+    for (size_t i = 0; i < 16; ++i)
+        bytes[i] = 0xFF;
+    return bytes;
+}();
+
+/// The divisors of the digits of a number with k of them after its point (16: no point), then
+/// their negatives. The quotient of exact operands is rounded once, to the double nearest the
+/// decimal, and a negative divisor gives the negative of that quotient (rounding to nearest is the
+/// same both ways).
+constexpr std::array<double, 2 * (kMaxLength + 1)> kDivisors = [] {
+    std::array<double, 2 * (kMaxLength + 1)> divisors{};
+    double power = 1;
+    for (size_t k = 0; k < kMaxLength; ++k) {
+        divisors[k] = power;
+        divisors[kMaxLength + 1 + k] = -power;
+        power *= 10;
+    }
+    divisors[kMaxLength] = 1;
+    divisors[2 * kMaxLength + 1] = -1;
+    return divisors;
+}();
+
+/// What a block of 64 bytes holds, one bit a byte.
+struct Block {
+    uint64_t lineEnds = 0; ///< LF
+    uint64_t crs = 0;      ///< CR
+    uint64_t signs = 0;    ///< a blank or "-"
+    uint64_t others = 0;   ///< neither a digit nor a point nor any of the above
+};
+
+[[gnu::target(KOVALT_LINES_TARGET)]] inline uint64_t bitsOf(__m256i low, __m256i high) {
+    return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(high))} << 32 |
+           static_cast<uint32_t>(_mm256_movemask_epi8(low));
+}
+
+[[gnu::target(KOVALT_LINES_TARGET)]] inline Block blockAt(const char* text) {
+    Block block;
+    __m256i lf[2], cr[2], sign[2], known[2];
+    for (size_t half = 0; half < 2; ++half) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32 * half));
+        const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+        const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
+        lf[half] = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
+        cr[half] = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'));
+        sign[half] = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' ')),
+                                     _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')));
+        known[half] = _mm256_or_si256(_mm256_or_si256(digit, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('.'))),
+                                      _mm256_or_si256(_mm256_or_si256(lf[half], cr[half]), sign[half]));
+    }
+    block.lineEnds = bitsOf(lf[0], lf[1]);
+    block.crs = bitsOf(cr[0], cr[1]);
+    block.signs = bitsOf(sign[0], sign[1]);
+    block.others = ~bitsOf(known[0], known[1]);
+    return block;
+}
+
+/// The digits of the line [start, end) as two numbers of eight, the first eight and the last, in
+/// the 64 bits at digits, and the divisor that makes them the line's value; false when the line
+/// is not a plain number line. The line lies at least kPlainLinesFrom into the text, in blocks
+/// that hold only digits, points, a blank or "-" right after a line end, and CR LF line ends.
+/// No branch on what the line holds: the lines of a file differ too irregularly to foresee them.
+[[gnu::target(KOVALT_LINES_TARGET)]] inline bool readLine(const char* start, const char* end, double* digits,
+                                                          double* divisor) {
+    const char first = *start;
+    const char* const last = end - 1; // the CR
+    // After a blank or "-"; an empty line has none.
+    const auto length = static_cast<size_t>(last - start) - (first < '.');
+    if (length - 1 >= kMaxLength) return false; // none, or too long
+    // The 16 bytes that end with the number; those before it are masked off.
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(last - 16));
+    const __m128i inNumber = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailOf.data() + length));
+    const __m128i point = _mm_and_si128(_mm_cmpeq_epi8(chars, _mm_set1_epi8('.')), inNumber);
+    const auto points = static_cast<unsigned>(_mm_movemask_epi8(point));
+    // One point at most, and a digit besides it; 16 digits without a point, which may pass 2^53,
+    // are left to the line by line reader.
+    if ((_blsr_u32(points) != 0) | (length + (points == 0) - 2 > kMaxLength - 2)) return false;
+    // The digits before the point move one place on, over it; then they are paired up to numbers
+    // of two digits, four and eight.
+    const unsigned afterPoint = _lzcnt_u32(points) - 16; // 16: no point
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHeadOf.data() + afterPoint));
+    __m128i places =
+        _mm_andnot_si128(point, _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), inNumber));
+    places = _mm_blendv_epi8(places, _mm_slli_si128(places, 1), before);
+    places = _mm_maddubs_epi16(places, _mm_set1_epi16(0x010A));
+    places = _mm_madd_epi16(places, _mm_set1_epi32(0x00010064));
+    places = _mm_packus_epi32(places, places);
+    places = _mm_madd_epi16(places, _mm_set1_epi32(0x00012710));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(digits), places);
+    *divisor = kDivisors[afterPoint + (first == '-' ? kMaxLength + 1 : 0)];
+    return true;
+}
+
+/// The values of lines read by readLine, in place of their digits. Each step is exact up to the
+/// division (the digits are below 10^15), whose one rounding gives the double nearest the decimal.
+[[gnu::target(KOVALT_LINES_TARGET)]] void divide(double* values, const double* divisors, size_t count) {
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m256i digits =
+            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(values + i)),
+                                        _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7));
+        const __m256d number = _mm256_add_pd(
+            _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(digits)), _mm256_set1_pd(1e8)),
+            _mm256_cvtepi32_pd(_mm256_extracti128_si256(digits, 1)));
+        _mm256_storeu_pd(values + i, _mm256_div_pd(number, _mm256_loadu_pd(divisors + i)));
+    }
+    for (; i < count; ++i) {
+        const __m128d halves = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + i)));
+        const __m128d number =
+            _mm_add_sd(_mm_mul_sd(halves, _mm_set_sd(1e8)), _mm_unpackhi_pd(halves, halves));
+        _mm_store_sd(values + i, _mm_div_sd(number, _mm_load_sd(divisors + i)));
+    }
+}
+
+[[gnu::target(KOVALT_LINES_TARGET)]] size_t readWithAvx2(std::string_view text, size_t& at,
+                                                         std::span<double> values) {
+    // The numbers are made of their digits a few blocks later, many at once, off the chain of
+    // each line.
+    constexpr size_t kWaiting = 64, kLinesOfABlock = kBlock / 2;
+    std::array<double, kWaiting + kLinesOfABlock> divisors;
+    double *value = values.data(), *made = value, *divisor = divisors.data();
+    double* const valuesEnd = value + values.size();
+    const char* start = text.data() + at;
+    // The last byte of the block before: a line end before the first block (at starts a line).
+    uint64_t lineEndBefore = 1, crBefore = 0;
+    bool plain = true;
+    for (const char* block = start;
+         plain && block + kBlock <= text.data() + text.size() && value != valuesEnd; block += kBlock) {
+        const Block bits = blockAt(block);
+        // Only the characters of plain number lines; CR and LF in pairs; a blank or "-" only
+        // where a line starts. A block that holds anything else ends the run before the line it
+        // is in.
+        if ((bits.others | (bits.lineEnds ^ (bits.crs << 1 | crBefore)) |
+             (bits.signs & ~(bits.lineEnds << 1 | lineEndBefore))) != 0)
+            break;
+        lineEndBefore = bits.lineEnds >> 63;
+        crBefore = bits.crs >> 63;
+        uint64_t ends = bits.lineEnds;
+        // No more lines than values left.
+        for (auto left = static_cast<size_t>(valuesEnd - value);
+             static_cast<size_t>(_mm_popcnt_u64(ends)) > left;)
+            ends &= ~(uint64_t{1} << (63 - _lzcnt_u64(ends)));
+        for (; ends != 0; ends = _blsr_u64(ends)) {
+            const char* const end = block + _tzcnt_u64(ends);
+            plain = readLine(start, end, value, divisor);
+            if (!plain) break;
+            start = end + 1;
+            ++divisor;
+            ++value;
+        }
+        if (value - made >= static_cast<ptrdiff_t>(kWaiting)) {
+            divide(made, divisors.data(), static_cast<size_t>(value - made));
+            made = value;
+            divisor = divisors.data();
+        }
+    }
+    divide(made, divisors.data(), static_cast<size_t>(value - made));
+    at = static_cast<size_t>(start - text.data());
+    return static_cast<size_t>(value - values.data());
+}
+
+#undef KOVALT_LINES_TARGET
+#endif
+
+} // namespace
+
+bool PlainNumberLinesRun() {
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("lzcnt") && __builtin_cpu_supports("popcnt");
+#else
+    return false;
+#endif
+}
+
+size_t ReadPlainNumberLines(std::string_view text, size_t& at, std::span<double> values) {
+#if defined(__x86_64__)
+    if (at >= kPlainLinesFrom && PlainNumberLinesRun()) return readWithAvx2(text, at, values);
+#endif
+    (void)text;
+    (void)at;
+    (void)values;
+    return 0;
+}
+
+} // namespace kovalt::rundal
