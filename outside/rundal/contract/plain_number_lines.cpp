@@ -65,30 +65,29 @@ struct Block {
     uint64_t others = 0;   ///< neither a digit nor a point nor any of the above
 };
 
-[[gnu::target(KOVALT_LINES_TARGET)]] inline uint64_t bitsOf(__m256i low, __m256i high) {
-    return uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(high))} << 32 |
-           static_cast<uint32_t>(_mm256_movemask_epi8(low));
+[[gnu::target(KOVALT_LINES_TARGET)]] inline uint64_t bitsOf(__m256i mask) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(mask));
+}
+
+/// The Block of 32 bytes, in the low half of each mask.
+[[gnu::target(KOVALT_LINES_TARGET)]] inline Block halfBlockAt(const char* text) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text));
+    const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+    const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
+    const __m256i lf = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
+    const __m256i cr = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'));
+    const __m256i sign = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' ')),
+                                         _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')));
+    const __m256i known =
+        _mm256_or_si256(_mm256_or_si256(digit, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('.'))),
+                        _mm256_or_si256(_mm256_or_si256(lf, cr), sign));
+    return {bitsOf(lf), bitsOf(cr), bitsOf(sign), ~bitsOf(known) & 0xFFFFFFFF};
 }
 
 [[gnu::target(KOVALT_LINES_TARGET)]] inline Block blockAt(const char* text) {
-    Block block;
-    __m256i lf[2], cr[2], sign[2], known[2];
-    for (size_t half = 0; half < 2; ++half) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + 32 * half));
-        const __m256i values = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
-        const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(values, _mm256_set1_epi8(9)), values);
-        lf[half] = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\n'));
-        cr[half] = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\r'));
-        sign[half] = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(' ')),
-                                     _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('-')));
-        known[half] = _mm256_or_si256(_mm256_or_si256(digit, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('.'))),
-                                      _mm256_or_si256(_mm256_or_si256(lf[half], cr[half]), sign[half]));
-    }
-    block.lineEnds = bitsOf(lf[0], lf[1]);
-    block.crs = bitsOf(cr[0], cr[1]);
-    block.signs = bitsOf(sign[0], sign[1]);
-    block.others = ~bitsOf(known[0], known[1]);
-    return block;
+    const Block low = halfBlockAt(text), high = halfBlockAt(text + 32);
+    return {high.lineEnds << 32 | low.lineEnds, high.crs << 32 | low.crs, high.signs << 32 | low.signs,
+            high.others << 32 | low.others};
 }
 
 /// The digits of the line [start, end) as two numbers of eight, the first eight and the last, in
