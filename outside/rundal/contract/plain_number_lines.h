@@ -16,13 +16,13 @@ inline constexpr size_t kPlainLinesFrom = 16;
 bool PlainNumberLinesRun();
 
 /// Reads the lines from text[at] on (a line start, at least kPlainLinesFrom into the text) into
-/// values, one a line, as long as a line holds one blank or "-" at most and then at most 16
-/// digits and points, of which one point at most and one digit at least, whose value without the
-/// point is below 10^15 unless it has a point, and ends with CR LF; each value is the double the
-/// line stands for. The lines are looked at 64 bytes at a time: the run also ends before the line
-/// in which 64 bytes begin that hold any other character, a blank or "-" inside a line, or a CR
-/// or LF alone, and before the line that the last 64 bytes of the text do not end. at is then
-/// the start of the line after the last one read. The number of lines read.
+/// values, one a line, as long as a line holds one blank or "-" at most, then at most 15 digits
+/// with one point at most among them (at least one digit, at most 16 characters), and ends with
+/// CR LF; each value is the double that ParseSolverLoadText reads from the line. The lines are
+/// looked at 64 bytes at a time: the run also ends before the line in which 64 bytes begin that
+/// hold any other character, a blank or "-" inside a line, or a CR or LF alone, and before the
+/// line that the last 64 bytes of the text do not end. at is then the start of the line after the
+/// last one read. The number of lines read.
 size_t ReadPlainNumberLines(std::string_view text, size_t& at, std::span<double> values);
 
 } // namespace kovalt::rundal
