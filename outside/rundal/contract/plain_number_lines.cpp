@@ -147,49 +147,70 @@ struct Block {
     }
 }
 
-[[gnu::target(KOVALT_LINES_TARGET)]] size_t readWithAvx2(std::string_view text, size_t& at,
-                                                         std::span<double> values) {
-    // The numbers are made of their digits a few blocks later, many at once, off the chain of
-    // each line.
-    constexpr size_t kWaiting = 64, kLinesOfABlock = kBlock / 2;
-    std::array<double, kWaiting + kLinesOfABlock> divisors;
-    double *value = values.data(), *made = value, *divisor = divisors.data();
-    double* const valuesEnd = value + values.size();
-    const char* start = text.data() + at;
-    // The last byte of the block before: a line end before the first block (at starts a line).
-    uint64_t lineEndBefore = 1, crBefore = 0;
-    bool plain = true;
-    for (const char* block = start;
-         plain && block + kBlock <= text.data() + text.size() && value != valuesEnd; block += kBlock) {
+/// The line ends of the blocks from block on, as many as the text holds whole, up to
+/// lineEnds.size(), and before the first one that holds anything but plain number lines.
+/// lineEndBefore and crBefore carry the last byte of a block to the next.
+[[gnu::target(KOVALT_LINES_TARGET)]] size_t plainBlocks(const char* block, const char* textEnd,
+                                                        std::span<uint64_t> lineEnds, uint64_t& lineEndBefore,
+                                                        uint64_t& crBefore) {
+    size_t count = 0;
+    for (; count < lineEnds.size() && block + kBlock <= textEnd; ++count, block += kBlock) {
         const Block bits = blockAt(block);
         // Only the characters of plain number lines; CR and LF in pairs; a blank or "-" only
-        // where a line starts. A block that holds anything else ends the run before the line it
-        // is in.
+        // where a line starts.
         if ((bits.others | (bits.lineEnds ^ (bits.crs << 1 | crBefore)) |
              (bits.signs & ~(bits.lineEnds << 1 | lineEndBefore))) != 0)
             break;
         lineEndBefore = bits.lineEnds >> 63;
         crBefore = bits.crs >> 63;
-        uint64_t ends = bits.lineEnds;
-        // No more lines than values left.
-        for (auto left = static_cast<size_t>(valuesEnd - value);
-             static_cast<size_t>(_mm_popcnt_u64(ends)) > left;)
-            ends &= ~(uint64_t{1} << (63 - _lzcnt_u64(ends)));
-        for (; ends != 0; ends = _blsr_u64(ends)) {
-            const char* const end = block + _tzcnt_u64(ends);
-            plain = readLine(start, end, value, divisor);
-            if (!plain) break;
-            start = end + 1;
-            ++divisor;
-            ++value;
-        }
-        if (value - made >= static_cast<ptrdiff_t>(kWaiting)) {
-            divide(made, divisors.data(), static_cast<size_t>(value - made));
-            made = value;
-            divisor = divisors.data();
-        }
+        lineEnds[count] = bits.lineEnds;
     }
-    divide(made, divisors.data(), static_cast<size_t>(value - made));
+    return count;
+}
+
+[[gnu::target(KOVALT_LINES_TARGET)]] size_t readWithAvx2(std::string_view text, size_t& at,
+                                                         std::span<double> values) {
+    // Eight blocks are looked at first and their lines read after: block by block, the constants
+    // of both would not fit the vector registers together and be built anew for every block. The
+    // digits become numbers after the lines of the eight blocks, off the chain of each line.
+    constexpr size_t kChunk = 8, kMostLines = kChunk * kBlock / 2;
+    std::array<uint64_t, kChunk> lineEnds;
+    std::array<double, kMostLines> divisors;
+    double* value = values.data();
+    double* const valuesEnd = value + values.size();
+    const char* start = text.data() + at;
+    const char* block = start;
+    // The last byte of the block before: a line end before the first block (at starts a line).
+    uint64_t lineEndBefore = 1, crBefore = 0;
+    for (bool plain = true; plain && value != valuesEnd; block += kChunk * kBlock) {
+        const size_t blocks =
+            plainBlocks(block, text.data() + text.size(), lineEnds, lineEndBefore, crBefore);
+        plain = blocks == kChunk;
+        double* const first = value;
+        double* divisor = divisors.data();
+        for (size_t b = 0; b < blocks; ++b) {
+            uint64_t ends = lineEnds[b];
+            // No more lines than values left.
+            for (auto left = static_cast<size_t>(valuesEnd - value);
+                 static_cast<size_t>(_mm_popcnt_u64(ends)) > left;)
+                ends &= ~(uint64_t{1} << (63 - _lzcnt_u64(ends)));
+            const char* const base = block + b * kBlock;
+            bool lineRead = true;
+            for (; ends != 0; ends = _blsr_u64(ends)) {
+                const char* const end = base + _tzcnt_u64(ends);
+                lineRead = readLine(start, end, value, divisor);
+                if (!lineRead) break;
+                start = end + 1;
+                ++divisor;
+                ++value;
+            }
+            if (!lineRead) {
+                plain = false;
+                break;
+            }
+        }
+        divide(first, divisors.data(), static_cast<size_t>(value - first));
+    }
     at = static_cast<size_t>(start - text.data());
     return static_cast<size_t>(value - values.data());
 }
