@@ -170,10 +170,10 @@ struct Block {
 
 [[gnu::target(KOVALT_LINES_TARGET)]] size_t readWithAvx2(std::string_view text, size_t& at,
                                                          std::span<double> values) {
-    // Eight blocks are looked at first and their lines read after: block by block, the constants
+    // Sixteen blocks are looked at first and their lines read after: block by block, the constants
     // of both would not fit the vector registers together and be built anew for every block. The
-    // digits become numbers after the lines of the eight blocks, off the chain of each line.
-    constexpr size_t kChunk = 8, kMostLines = kChunk * kBlock / 2;
+    // digits become numbers after the lines of the sixteen blocks, off the chain of each line.
+    constexpr size_t kChunk = 16, kMostLines = kChunk * kBlock / 2;
     std::array<uint64_t, kChunk> lineEnds;
     std::array<double, kMostLines> divisors;
     double* value = values.data();
