@@ -182,7 +182,7 @@ struct Block {
     const char* block = start;
     // The last byte of the block before: a line end before the first block (at starts a line).
     uint64_t lineEndBefore = 1, crBefore = 0;
-    for (bool plain = true; plain && value != valuesEnd; block += kChunk * kBlock) {
+    for (bool plain = true; plain && value != valuesEnd;) {
         const size_t blocks =
             plainBlocks(block, text.data() + text.size(), lineEnds, lineEndBefore, crBefore);
         plain = blocks == kChunk;
@@ -210,6 +210,7 @@ struct Block {
             }
         }
         divide(first, divisors.data(), static_cast<size_t>(value - first));
+        block += blocks * kBlock;
     }
     at = static_cast<size_t>(start - text.data());
     return static_cast<size_t>(value - values.data());
