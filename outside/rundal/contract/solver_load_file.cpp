@@ -12,8 +12,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace kovalt::rundal {
 namespace {
@@ -123,8 +125,9 @@ bool fill(const LineNumbers& v, SolverLoadFile& file) {
     file.elasticModulus = v[1];
     file.length = v[2];
     file.momentOfInertia = v[3];
-    for (size_t slot = 0; slot < kLoadSlots; ++slot)
-        file.loads[slot] = {v[4 + 2 * slot], v[5 + 2 * slot]};
+    // The load slots hold their numbers in the order of the lines (force, place, force ...).
+    static_assert(sizeof(LoadSlot) == 2 * sizeof(double) && std::is_trivially_copyable_v<LoadSlot>);
+    std::memcpy(static_cast<void*>(file.loads.data()), &v[4], sizeof file.loads);
     const size_t supportsFrom = 4 + 2 * kLoadSlots;
     for (size_t slot = 0; slot < kSupportSlots; ++slot)
         file.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
