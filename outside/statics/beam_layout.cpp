@@ -22,21 +22,18 @@ struct PointLoadScan {
     double magnitudes = 0;
 };
 
-PointLoadScan scanPointLoads(const BeamModel& beam, std::vector<BreakPlace>& places) {
+PointLoadScan scanPointLoads(const BeamModel& beam, SortedPlaces& places) {
     PointLoadScan scan;
     const double L = beam.length;
-    places.resize(beam.pointLoads.size());
-    size_t count = 0;
-    // Without a branch that depends on a load: the place is written and kept only with a force.
+    // Room for the places of the ends, the bearings and the edges of the line loads too.
+    places.clear(beam.pointLoads.size() + 2 + beam.supports.size() + 2 * beam.lineLoads.size());
     for (const PointLoad& p : beam.pointLoads) {
         scan.finite &= std::isfinite(p.force);
         scan.finite &= std::isfinite(p.position);
         scan.onBeam &= (p.force == 0) | ((p.position >= 0) & (p.position <= L));
         scan.magnitudes += std::fabs(p.force);
-        places[count] = {L - p.position, p.force};
-        count += p.force != 0;
+        if (p.force != 0) places.add(L - p.position, p.force);
     }
-    places.resize(count);
     return scan;
 }
 
@@ -97,71 +94,41 @@ size_t breakAt(const BeamLayout& layout, double s) {
                                layout.breaks.begin());
 }
 
-/// Sorts the places by s; equal places keep their order. The places come in runs that are already
-/// in order (the slices of a line load, ascending or descending): each run is put in ascending order
-/// (a descending one only while it strictly descends, so that turning it round moves no equal
-/// places past each other), then neighbouring runs are merged, pair by pair (std::merge puts the
-/// equal places of the earlier run first).
-void sortPlaces(std::vector<BreakPlace>& places, std::vector<BreakPlace>& merged) {
-    const auto before = [](const BreakPlace& a, const BreakPlace& b) { return a.s < b.s; };
-    std::vector<size_t> runEnds;
-    for (size_t start = 0; start < places.size();) {
-        size_t end = start + 1;
-        if (end < places.size() && places[end].s < places[start].s) {
-            while (end < places.size() && places[end].s < places[end - 1].s)
-                ++end;
-            std::reverse(places.begin() + static_cast<long>(start), places.begin() + static_cast<long>(end));
-        } else {
-            while (end < places.size() && places[end].s >= places[end - 1].s)
-                ++end;
-        }
-        runEnds.push_back(end);
-        start = end;
-    }
-    merged.resize(places.size());
-    std::vector<size_t> mergedEnds;
-    while (runEnds.size() > 1) {
-        mergedEnds.clear();
-        size_t start = 0;
-        for (size_t r = 0; r < runEnds.size(); r += 2) {
-            const auto first = places.begin() + static_cast<long>(start);
-            const auto middle = places.begin() + static_cast<long>(runEnds[r]);
-            const size_t end = runEnds[std::min(r + 1, runEnds.size() - 1)];
-            std::merge(first, middle, middle, places.begin() + static_cast<long>(end),
-                       merged.begin() + static_cast<long>(start), before);
-            mergedEnds.push_back(end);
-            start = end;
-        }
-        places.swap(merged);
-        runEnds.swap(mergedEnds);
-    }
-}
-
 /// The break points, each place once, and the jump of the point loads at each: the loads standing
 /// on one place are subtracted in their order (the other places subtract 0, which changes nothing).
 /// places holds the point loads' places already.
 void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
-    auto& places = layout.places;
-    places.push_back({0.0, 0.0});
-    places.push_back({beam.length, 0.0});
+    SortedPlaces& places = layout.places;
+    places.add(0.0, 0.0);
+    places.add(beam.length, 0.0);
     for (const auto& bearing : layout.bearings)
-        places.push_back({bearing.s, 0.0});
+        places.add(bearing.s, 0.0);
     for (const auto& t : loads) {
-        places.push_back({t.sLow, 0.0});
-        places.push_back({t.sHigh, 0.0});
+        places.add(t.sLow, 0.0);
+        places.add(t.sHigh, 0.0);
     }
-    sortPlaces(places, layout.merged);
-    layout.breaks.resize(places.size());
-    layout.loadJump.resize(places.size());
+    places.sort();
+    const BreakPlace* const place = places.data();
+    const size_t n = places.size(); // 2 at least: the ends
+    // Kept from the beam before, so mostly without filling them first.
+    layout.breaks.resize(n);
+    layout.loadJump.resize(n);
+    double* const breaks = layout.breaks.data();
+    double* const loadJump = layout.loadJump.data();
     size_t count = 0;
-    for (size_t i = 0; i < places.size(); ++count) {
-        const double s = places[i].s;
-        double jump = 0.0;
-        for (; i < places.size() && places[i].s == s; ++i)
-            jump -= places[i].force;
-        layout.breaks[count] = s;
-        layout.loadJump[count] = jump;
+    double s = place[0].s, jump = 0.0 - place[0].force;
+    for (size_t i = 1; i < n; ++i) {
+        if (place[i].s == s) {
+            jump -= place[i].force;
+            continue;
+        }
+        breaks[count] = s;
+        loadJump[count++] = jump;
+        s = place[i].s;
+        jump = 0.0 - place[i].force;
     }
+    breaks[count] = s;
+    loadJump[count++] = jump;
     layout.breaks.resize(count);
     layout.loadJump.resize(count);
     for (auto& bearing : layout.bearings)
@@ -184,34 +151,10 @@ void applyLoads(const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     }
 }
 
-} // namespace
-
-const char* RefusalText(Refusal refusal) {
-    switch (refusal) {
-    case Refusal::None:
-        return "solved";
-    case Refusal::NotFinite:
-        return "a value is not finite";
-    case Refusal::BadLength:
-        return "the length is not positive";
-    case Refusal::NegativeStiffness:
-        return "E*I is negative";
-    case Refusal::OutsideBeam:
-        return "a support or load lies outside the beam";
-    case Refusal::Mechanism:
-        return "no clamp and fewer than two distinct supports";
-    case Refusal::IllConditioned:
-        return "the solution fails its own check, or rounding would change its shown digits";
-    }
-    return "unknown";
-}
-
-Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
-    // Cleared, keeping the buffers of an earlier beam.
+/// BuildLayout but for the break points, the jumps and the line loads of a refused beam.
+Refusal prepare(const BeamModel& beam, BeamLayout& layout) {
     layout.length = layout.loadScale = 0;
     layout.leftClamped = layout.rightClamped = layout.withoutLineLoads = false;
-    for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
-        values->clear();
     layout.bearings.clear();
     layout.clampedSupports.clear();
     const PointLoadScan points = scanPointLoads(beam, layout.places);
@@ -231,6 +174,38 @@ Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
     collectBreaks(beam, loads, layout);
     applyLoads(loads, layout);
     return Refusal::None;
+}
+
+} // namespace
+
+Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
+    // Replaced whole, keeping the buffers of an earlier beam: those of the break points are only
+    // cleared here for a refused beam, a solved one overwrites them.
+    const Refusal refusal = prepare(beam, layout);
+    if (refusal != Refusal::None)
+        for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
+            values->clear();
+    return refusal;
+}
+
+const char* RefusalText(Refusal refusal) {
+    switch (refusal) {
+    case Refusal::None:
+        return "solved";
+    case Refusal::NotFinite:
+        return "a value is not finite";
+    case Refusal::BadLength:
+        return "the length is not positive";
+    case Refusal::NegativeStiffness:
+        return "E*I is negative";
+    case Refusal::OutsideBeam:
+        return "a support or load lies outside the beam";
+    case Refusal::Mechanism:
+        return "no clamp and fewer than two distinct supports";
+    case Refusal::IllConditioned:
+        return "the solution fails its own check, or rounding would change its shown digits";
+    }
+    return "unknown";
 }
 
 } // namespace kovalt::statics
