@@ -23,17 +23,30 @@ struct PointLoadScan {
 };
 
 PointLoadScan scanPointLoads(const BeamModel& beam, SortedPlaces& places) {
-    PointLoadScan scan;
     const double L = beam.length;
     // Room for the places of the ends, the bearings and the edges of the line loads too.
     places.clear(beam.pointLoads.size() + 2 + beam.supports.size() + 2 * beam.lineLoads.size());
+    bool inside = true; // every load from 0 to L, whatever its force
+    double magnitudes = 0;
+    BreakPlace* const room = places.room();
+    size_t count = 0;
+    // Without a branch that depends on a load: the place is written and kept only with a force.
     for (const PointLoad& p : beam.pointLoads) {
-        scan.finite &= std::isfinite(p.force);
-        scan.finite &= std::isfinite(p.position);
-        scan.onBeam &= (p.force == 0) | ((p.position >= 0) & (p.position <= L));
-        scan.magnitudes += std::fabs(p.force);
-        if (p.force != 0) places.add(L - p.position, p.force);
+        inside &= (p.position >= 0) & (p.position <= L);
+        magnitudes += std::fabs(p.force);
+        room[count] = {L - p.position, p.force};
+        count += p.force != 0;
     }
+    places.added(count);
+    PointLoadScan scan{true, true, magnitudes};
+    // A position from 0 to L is finite (or L is not, which refuses the beam as well), and a finite sum
+    // of magnitudes has finite terms: the loads pass both checks. Only otherwise (a refusal, a load
+    // without force off the beam, a sum beyond the range of doubles) is each load looked at again.
+    if (!inside || !std::isfinite(magnitudes))
+        for (const PointLoad& p : beam.pointLoads) {
+            scan.finite &= std::isfinite(p.force) && std::isfinite(p.position);
+            scan.onBeam &= p.force == 0 || (p.position >= 0 && p.position <= L);
+        }
     return scan;
 }
 

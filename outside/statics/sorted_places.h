@@ -15,42 +15,39 @@ struct BreakPlace {
     double force = 0; ///< [N], positive downward
 };
 
-/// Places gathered one by one and then sorted. They come mostly in long runs already in order (the
-/// slices of a line load, ascending or descending), so the runs are noted while the places come and
-/// then merged. The buffers stay from one beam to the next.
+/// Places gathered and then sorted. They come mostly in long runs already in order (the slices of a
+/// line load, ascending or descending), which are merged. The buffers stay from one beam to the next.
 class SortedPlaces {
   public:
     /// Forgets the places, with room for count places to come.
     void clear(size_t count);
-    /// Adds a place (within the room given to clear). s is +0 or more, finite, for sort to hold.
-    void add(double s, double force) {
-        places_[count_] = {s, force};
-        if (count_ > runStart_) {
-            const bool down = s < last_;
-            if (direction_ == 0)
-                direction_ = down ? -1 : 1;
-            else if (down != (direction_ < 0))
-                endRun();
-        }
-        last_ = s;
-        ++count_;
-    }
-    /// Sorts the places by s; places of equal s stay in the order they came.
+    /// Adds a place (within the room given to clear).
+    void add(double s, double force) { places_[count_++] = {s, force}; }
+    /// The room given to clear, after the places added, for writing places straight into it.
+    BreakPlace* room() { return places_.data() + count_; }
+    /// count places were written into room().
+    void added(size_t count) { count_ += count; }
+    /// Sorts the places by s; places of equal s stay in the order they came. Every s must be +0 or
+    /// more and finite.
     void sort();
 
     size_t size() const { return count_; }
     const BreakPlace* data() const { return places_.data(); }
 
   private:
-    /// Ends the run before the place just added: an ascending one as it is, a strictly descending one
-    /// turned round (equal places never stand in one, so none moves past another).
-    void endRun();
+    /// Notes the runs in order: an ascending one as it is, a strictly descending one turned round
+    /// (equal places never stand in one, so none moves past another).
+    void findRuns();
 
+    /// A run not merged yet, with the power of its boundary to the run after it.
+    struct PendingRun {
+        size_t start;
+        int power;
+    };
     std::vector<BreakPlace> places_, spare_;
-    std::vector<size_t> runEnds_, spareEnds_;
-    size_t count_ = 0, runStart_ = 0;
-    int direction_ = 0; ///< of the run being gathered: 0 unknown yet, 1 ascending, -1 strictly descending
-    double last_ = 0;
+    std::vector<size_t> runEnds_;
+    std::vector<PendingRun> pending_;
+    size_t count_ = 0;
 };
 
 } // namespace kovalt::statics
