@@ -35,21 +35,31 @@ struct Places {
     std::vector<double> u; ///< bearings().size() values for each place
 };
 
-Places placesOf(const BeamLayout& layout) {
+void placesOf(const BeamLayout& layout, Places& places) {
     const double L = layout.length;
-    std::vector<double> s;
-    for (int i = 0; i <= kSamples; ++i)
-        s.push_back(L * i / kSamples);
-    for (const Bearing& bearing : layout.bearings)
-        s.push_back(bearing.s);
-    Places places;
-    for (double place : s) {
+    const size_t bearings = layout.bearings.size();
+    places.t.clear();
+    places.u.clear();
+    auto add = [&](double place) {
         places.t.push_back(place / L);
         for (const Bearing& bearing : layout.bearings)
             places.u.push_back((place - bearing.s) / L);
-    }
-    return places;
+    };
+    places.t.reserve(kSamples + 1 + bearings);
+    places.u.reserve((kSamples + 1 + bearings) * bearings);
+    for (int i = 0; i <= kSamples; ++i)
+        add(L * i / kSamples);
+    for (const Bearing& bearing : layout.bearings)
+        add(bearing.s);
 }
+
+/// The buffers of one estimate, kept from call to call on each thread.
+struct Work {
+    Places places;
+    Eigen::MatrixXd da;
+    Eigen::VectorXd db, moved, dx;
+    Eigen::FullPivLU<Eigen::MatrixXd> lu;
+};
 
 /// The change of reactions, moment and E·I·w along the beam caused by the change dx of the unknowns.
 Change follow(const BeamLayout& layout, const Places& places, const Eigen::VectorXd& dx) {
@@ -99,19 +109,25 @@ bool ShownDigitsHold(const BeamLayout& layout, const Eigen::MatrixXd& a, const E
                      const Eigen::VectorXd& x, double forceScale, double stiffness) {
     const double L = layout.length;
     const std::vector<double>& factor = disturbances(b.size());
-    const Places places = placesOf(layout);
+    static thread_local Work work;
+    const Places& places = work.places;
+    placesOf(layout, work.places);
     Change worst;
     size_t next = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
-        Eigen::MatrixXd da = a;
-        Eigen::VectorXd db = b;
+        Eigen::MatrixXd& da = work.da;
+        Eigen::VectorXd &db = work.db, &moved = work.moved, &dx = work.dx;
+        da = a;
+        db = b;
         for (Eigen::Index i = 0; i < a.size(); ++i)
             da(i) *= factor[next++];
         for (Eigen::Index i = 0; i < b.size(); ++i)
             db(i) = b(i) * factor[next++];
-        const Eigen::VectorXd moved = da.fullPivLu().solve(db);
+        work.lu.compute(da);
+        moved = work.lu.solve(db);
         if (!moved.allFinite()) return false;
-        const Change c = follow(layout, places, moved - x);
+        dx = moved - x;
+        const Change c = follow(layout, places, dx);
         worst.force = std::max(worst.force, c.force);
         worst.moment = std::max(worst.moment, c.moment);
         worst.deflection = std::max(worst.deflection, c.deflection);
