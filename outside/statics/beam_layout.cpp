@@ -120,8 +120,6 @@ void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, B
         places.add(t.sLow, 0.0);
         places.add(t.sHigh, 0.0);
     }
-    places.sort();
-    const BreakPlace* const place = places.data();
     const size_t n = places.size(); // 2 at least: the ends
     // Kept from the beam before, so mostly without filling them first.
     layout.breaks.resize(n);
@@ -129,19 +127,17 @@ void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, B
     double* const breaks = layout.breaks.data();
     double* const loadJump = layout.loadJump.data();
     size_t count = 0;
-    double s = place[0].s, jump = 0.0 - place[0].force;
-    for (size_t i = 1; i < n; ++i) {
-        if (place[i].s == s) {
-            jump -= place[i].force;
-            continue;
+    double last = -1, jump = 0; // no place is below 0
+    places.sortInto([&](const BreakPlace& place) {
+        if (place.s == last) {
+            jump -= place.force;
+            loadJump[count - 1] = jump;
+        } else {
+            breaks[count] = last = place.s;
+            jump = 0.0 - place.force;
+            loadJump[count++] = jump;
         }
-        breaks[count] = s;
-        loadJump[count++] = jump;
-        s = place[i].s;
-        jump = 0.0 - place[i].force;
-    }
-    breaks[count] = s;
-    loadJump[count++] = jump;
+    });
     layout.breaks.resize(count);
     layout.loadJump.resize(count);
     for (auto& bearing : layout.bearings)

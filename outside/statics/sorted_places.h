@@ -3,7 +3,9 @@
 // subtracted in the order of the input.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace kovalt::statics {
@@ -27,14 +29,37 @@ class SortedPlaces {
     BreakPlace* room() { return places_.data() + count_; }
     /// count places were written into room().
     void added(size_t count) { count_ += count; }
-    /// Sorts the places by s; places of equal s stay in the order they came. Every s must be +0 or
-    /// more and finite.
-    void sort();
+    /// Hands the places to take(const BreakPlace&) sorted by s; places of equal s in the order they
+    /// came. Every s must be +0 or more and finite.
+    template <class Take> void sortInto(Take take) {
+        const size_t middle = mergeAllButLast();
+        // The last merge hands its places on instead of writing them.
+        const BreakPlace* a = places_.data();
+        const BreakPlace* const aEnd = a + middle;
+        const BreakPlace* b = aEnd;
+        const BreakPlace* const bEnd = a + count_;
+        while (a != aEnd && b != bEnd) {
+            if (before(*b, *a))
+                take(*b++);
+            else
+                take(*a++);
+        }
+        for (; a != aEnd; ++a)
+            take(*a);
+        for (; b != bEnd; ++b)
+            take(*b);
+    }
 
     size_t size() const { return count_; }
-    const BreakPlace* data() const { return places_.data(); }
+
+    /// The bits of s as an integer: for +0 and above they are in the order of the values, and comparing
+    /// them takes one instruction instead of a compare of doubles and a move of its flags.
+    static uint64_t key(const BreakPlace& p) { return std::bit_cast<uint64_t>(p.s); }
+    static bool before(const BreakPlace& a, const BreakPlace& b) { return key(a) < key(b); }
 
   private:
+    /// Sorts the places but for the last merge; the boundary of the two runs left (count if one).
+    size_t mergeAllButLast();
     /// Notes the runs in order: an ascending one as it is, a strictly descending one turned round
     /// (equal places never stand in one, so none moves past another).
     void findRuns();
