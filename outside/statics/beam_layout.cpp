@@ -83,23 +83,39 @@ std::vector<Trapezoid> trapezoids(const BeamModel& beam) {
     return out;
 }
 
-/// Groups the supports into bearings; supports on a clamped end join the clamp.
+/// Groups the supports into bearings; supports on a clamped end join the clamp. The bearings of the
+/// beam before are written over, keeping the buffers of their supports.
 void groupSupports(const BeamModel& beam, BeamLayout& layout) {
     const double L = beam.length, tol = kCoincidentSupportShare * L;
-    std::vector<size_t> order(beam.supports.size());
+    std::vector<size_t>& order = layout.supportOrder;
+    order.resize(beam.supports.size());
     std::iota(order.begin(), order.end(), size_t{0});
     auto sOf = [&](size_t i) { return L - beam.supports[i]; };
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sOf(a) < sOf(b); });
+    // Both stable: by insertion, without taking memory, for the few supports of most beams.
+    if (order.size() <= 16) {
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && sOf(order[j]) < sOf(order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sOf(a) < sOf(b); });
+    }
+    std::vector<Bearing>& bearings = layout.bearings;
+    size_t count = 0;
     for (size_t i : order) {
         const double s = sOf(i);
         if ((beam.leftClamped && s <= tol) || (beam.rightClamped && s >= L - tol)) {
             layout.clampedSupports.push_back(i);
-        } else if (!layout.bearings.empty() && s - layout.bearings.back().s <= tol) {
-            layout.bearings.back().supports.push_back(i);
+        } else if (count > 0 && s - bearings[count - 1].s <= tol) {
+            bearings[count - 1].supports.push_back(i);
         } else {
-            layout.bearings.push_back({s, 0, {i}});
+            if (count == bearings.size()) bearings.emplace_back();
+            Bearing& bearing = bearings[count++];
+            bearing.s = s;
+            bearing.breakIndex = 0;
+            bearing.supports.assign(1, i);
         }
     }
+    bearings.resize(count);
 }
 
 size_t breakAt(const BeamLayout& layout, double s) {
@@ -160,17 +176,24 @@ void applyLoads(const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     }
 }
 
-/// BuildLayout but for the break points, the jumps and the line loads of a refused beam.
-Refusal prepare(const BeamModel& beam, BeamLayout& layout) {
-    layout.length = layout.loadScale = 0;
-    layout.leftClamped = layout.rightClamped = layout.withoutLineLoads = false;
-    layout.bearings.clear();
-    layout.clampedSupports.clear();
-    const PointLoadScan points = scanPointLoads(beam, layout.places);
+Refusal checkValues(const BeamModel& beam, const PointLoadScan& points) {
     if (!points.finite || !allFinite(beam)) return Refusal::NotFinite;
     if (!(beam.length > 0)) return Refusal::BadLength;
     if (beam.stiffness < 0) return Refusal::NegativeStiffness;
     if (!points.onBeam || !allOnBeam(beam)) return Refusal::OutsideBeam;
+    return Refusal::None;
+}
+
+/// BuildLayout but for the break points, the jumps and the line loads of a refused beam.
+Refusal prepare(const BeamModel& beam, BeamLayout& layout) {
+    layout.length = layout.loadScale = 0;
+    layout.leftClamped = layout.rightClamped = layout.withoutLineLoads = false;
+    layout.clampedSupports.clear();
+    const PointLoadScan points = scanPointLoads(beam, layout.places);
+    if (const Refusal refusal = checkValues(beam, points); refusal != Refusal::None) {
+        layout.bearings.clear();
+        return refusal;
+    }
     layout.length = beam.length;
     // In the order of the input, point loads first (|0| adds nothing).
     layout.loadScale = points.magnitudes;

@@ -33,8 +33,9 @@ struct BeamLayout {
     std::vector<size_t> clampedSupports; ///< input supports standing on a clamped end
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]
     bool withoutLineLoads = false;       ///< q and g are +0 on every segment
-    /// Work space of BuildLayout, kept for its buffers: the places to sort.
+    /// Work space of BuildLayout, kept for its buffers: the places to sort, the supports in order.
     SortedPlaces places;
+    std::vector<size_t> supportOrder;
 };
 
 /// Checks the beam and prepares it into layout (replaced whole; its buffers are used again);
