@@ -94,9 +94,10 @@ Change follow(const BeamLayout& layout, const Places& places, const Eigen::Vecto
         DoublePair w = dx(0) + dx(1) * t - dx(2) * t * t / 2 - dx(3) * t * t * t / 6;
         for (size_t j = 0; j < bearings; ++j) {
             const DoublePair u = places.u[p * bearings + j];
-            const double r = dx(static_cast<Eigen::Index>(4 + j));
             // A bearing acts only beyond its place: elsewhere the sums stay as they are.
             const MaskPair acts = u > 0;
+            if (!(acts[0] | acts[1])) continue;
+            const double r = dx(static_cast<Eigen::Index>(4 + j));
             m = acts ? m + r * u : m;
             w = acts ? w - r * u * u * u / 6 : w;
         }
