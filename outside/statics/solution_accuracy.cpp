@@ -28,9 +28,9 @@ struct Change {
     double force = 0, moment = 0, deflection = 0; ///< largest [N], [N·mm], E·I-scaled [N·mm^3]
 };
 
-/// Two doubles worked on together (in one SSE2 register on x86-64, one by one elsewhere): each gets
-/// the operations a double alone would get, so the same bits; two places are followed at a time,
-/// which halves the divisions that take most of the time.
+/// Two doubles worked on together (in one SSE2 register on x86-64; the compiler splits them where a
+/// processor has no such register): each gets the operations a double alone would get, so the same
+/// bits. Two places are followed at a time, which halves the divisions that take most of the time.
 using DoublePair = double __attribute__((vector_size(16)));
 using MaskPair = long long __attribute__((vector_size(16)));
 
