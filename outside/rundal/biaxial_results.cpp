@@ -20,8 +20,9 @@ using Quad = double __attribute__((vector_size(32)));
 #endif
 
 template <class T> constexpr size_t kLanes = sizeof(T) / sizeof(double);
-/// Samples worked out at once for a segment, whether or not all of them lie on it.
-constexpr size_t kBlock = 8;
+/// Samples worked out at once for a segment, whether or not all of them lie on it: as many as a Quad
+/// holds (most segments hold fewer than 8 samples, and a larger block works out more in vain).
+constexpr size_t kBlock = 4;
 
 double at(const uint8_t* p) {
     double value;
@@ -206,7 +207,7 @@ template <class V> [[gnu::always_inline]] inline bool placesOf(double L, double*
 template <bool Unloaded, class V>
 [[gnu::always_inline]] inline double sampleAll(const statics::BeamSolution& solution, const Target& to) {
     const auto& segments = solution.segments();
-    V check[kBlock / kLanes<V>]{};
+    V check{}; // one variable, kept in a register (in memory each block would wait for the last)
     double rest = 0;
     size_t first = 0;
     for (size_t k = segments.size(); k-- > 0;) {
@@ -217,7 +218,7 @@ template <bool Unloaded, class V>
             fillCoefficients(c, segments[k]);
             do {
                 for (size_t j = 0; j < kBlock / kLanes<V>; ++j)
-                    samples<Unloaded>(to, c, i + j * kLanes<V>, check[j]);
+                    samples<Unloaded>(to, c, i + j * kLanes<V>, check);
                 i += kBlock;
             } while (i < last && i + kBlock <= kSamples);
         }
@@ -229,9 +230,8 @@ template <bool Unloaded, class V>
         }
         first = last;
     }
-    for (const V& lanes : check)
-        for (size_t l = 0; l < kLanes<V>; ++l)
-            rest += lanes[l];
+    for (size_t l = 0; l < kLanes<V>; ++l)
+        rest += check[l];
     return rest;
 }
 
