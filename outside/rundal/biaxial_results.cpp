@@ -30,14 +30,16 @@ double at(const uint8_t* p) {
     return value;
 }
 
-/// value in every lane (copied: arithmetic would turn -0 into +0).
+/// value in every lane (copied: arithmetic would turn -0 into +0; an initializer of all the lanes
+/// is one broadcast, where setting them one by one takes two shuffles).
 template <class T> [[gnu::always_inline]] inline void fill(T& lanes, double value) {
     if constexpr (std::is_same_v<T, double>) {
         lanes = value;
+    } else if constexpr (kLanes<T> == 2) {
+        lanes = T{value, value};
     } else {
-        lanes = T{};
-        for (size_t l = 0; l < kLanes<T>; ++l)
-            lanes[l] = value;
+        static_assert(kLanes<T> == 4);
+        lanes = T{value, value, value, value};
     }
 }
 
@@ -102,8 +104,11 @@ template <class T> [[gnu::always_inline]] inline void putRecords(uint8_t* out, c
         put(out + 16, __builtin_shufflevector(m, d, 1, 3));
     } else {
         static_assert(kLanes<T> == 4);
-        put(out, __builtin_shufflevector(m, d, 0, 4, 1, 5));
-        put(out + 32, __builtin_shufflevector(m, d, 2, 6, 3, 7));
+        // Within the halves first, then the halves: four shuffles instead of six.
+        const T low = __builtin_shufflevector(m, d, 0, 4, 2, 6),
+                high = __builtin_shufflevector(m, d, 1, 5, 3, 7);
+        put(out, __builtin_shufflevector(low, high, 0, 1, 4, 5));
+        put(out + 32, __builtin_shufflevector(low, high, 2, 3, 6, 7));
     }
 }
 
