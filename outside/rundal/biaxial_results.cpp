@@ -85,6 +85,7 @@ struct Target {
     const double* d;
     const uint32_t* ends; ///< of each segment, the first sample left of it
     double L;
+    double ei; ///< E·I, by which the deflections are divided when the beam has it
 };
 
 /// The lanes of v as little-endian doubles at out.
@@ -134,32 +135,17 @@ template <bool Unloaded> double oneSample(const Target& to, const Coefficients<d
     return m - m;
 }
 
-/// Divides the E·I·w of every sample by E·I, or writes 0 without E·I; false when a deflection is
-/// not finite.
+/// Divides the E·I·w of the samples from i to end by E·I, as many at a time as V holds (end - i a
+/// multiple of them); adds w - w of each to check, which stays 0 unless one is not finite.
 template <class V>
-[[gnu::always_inline]] inline bool deflections(uint8_t* out, double ei, bool withStiffness) {
-    if (!withStiffness) {
-        std::memset(out, 0, kDeflectionCurveFileSize);
-        return true;
-    }
-    V check{};
-    size_t i = 0;
-    for (; i + kLanes<V> <= kSamples; i += kLanes<V>) {
+[[gnu::always_inline]] inline void divide(const Target& to, size_t i, size_t end, V& check) {
+    for (; i < end; i += kLanes<V>) {
         V w;
-        std::memcpy(&w, out + 8 * i, sizeof w);
-        w = w / ei;
-        put(out + 8 * i, w);
+        std::memcpy(&w, to.deflections + 8 * i, sizeof w);
+        w = w / to.ei;
+        put(to.deflections + 8 * i, w);
         check += w - w;
     }
-    double rest = 0;
-    for (; i < kSamples; ++i) {
-        const double w = at(out + 8 * i) / ei;
-        PutDoubleAt(out + 8 * i, w);
-        rest += w - w;
-    }
-    for (size_t l = 0; l < kLanes<V>; ++l)
-        rest += check[l];
-    return rest == 0;
 }
 
 /// For each segment k from the right end, the first sample that lies left of it (L - d < start: the
@@ -208,13 +194,16 @@ template <class V> [[gnu::always_inline]] inline bool placesOf(double L, double*
 /// Moments and deflections of every sample, segment by segment from the right end (the samples run
 /// from the right end, segments from the left). The samples of a segment are written a block at a
 /// time: a block that reaches past the segment is written whole, and the segments after it write
-/// those samples again. Returns 0 unless a moment written was not finite.
-template <bool Unloaded, class V>
+/// those samples again. With E·I (Deflected) the samples no later segment writes again are divided
+/// by it a stretch at a time, while they are still at hand (a pass of its own would read them
+/// again). Returns 0 unless a value written was not finite.
+template <bool Unloaded, bool Deflected, class V>
 [[gnu::always_inline]] inline double sampleAll(const statics::BeamSolution& solution, const Target& to) {
+    constexpr size_t kStretch = 64;
     const auto& segments = solution.segments();
     V check{}; // one variable, kept in a register (in memory each block would wait for the last)
     double rest = 0;
-    size_t first = 0;
+    size_t first = 0, divided = 0;
     for (size_t k = segments.size(); k-- > 0;) {
         const size_t last = to.ends[k];
         size_t i = first;
@@ -234,6 +223,20 @@ template <bool Unloaded, class V>
                 rest += oneSample<Unloaded>(to, c, i);
         }
         first = last;
+        if (Deflected && first - divided >= kStretch) {
+            const size_t end = first - (first - divided) % kLanes<V>;
+            divide(to, divided, end, check);
+            divided = end;
+        }
+    }
+    if constexpr (Deflected) {
+        const size_t end = kSamples - (kSamples - divided) % kLanes<V>;
+        divide(to, divided, end, check);
+        for (size_t i = end; i < kSamples; ++i) {
+            const double w = at(to.deflections + 8 * i) / to.ei;
+            PutDoubleAt(to.deflections + 8 * i, w);
+            rest += w - w;
+        }
     }
     for (size_t l = 0; l < kLanes<V>; ++l)
         rest += check[l];
@@ -252,11 +255,19 @@ template <class V>
         files.placesLength = lengthBits;
     }
     findEnds(solution.segments(), L, files.places.data(), files.segmentEnds);
-    const Target to{files.moments.data(), files.deflections.data(), files.places.data(),
-                    files.segmentEnds.data(), L};
-    const double moments =
-        solution.withoutLineLoads() ? sampleAll<true, V>(solution, to) : sampleAll<false, V>(solution, to);
-    return deflections<V>(to.deflections, solution.stiffness(), solution.hasDeflection()) && moments == 0;
+    const Target to{
+        files.moments.data(), files.deflections.data(), files.places.data(), files.segmentEnds.data(), L,
+        solution.stiffness()};
+    const bool unloaded = solution.withoutLineLoads();
+    if (!solution.hasDeflection()) {
+        const double moments =
+            unloaded ? sampleAll<true, false, V>(solution, to) : sampleAll<false, false, V>(solution, to);
+        std::memset(to.deflections, 0, kDeflectionCurveFileSize); // over the E·I·w written
+        return moments == 0;
+    }
+    const double values =
+        unloaded ? sampleAll<true, true, V>(solution, to) : sampleAll<false, true, V>(solution, to);
+    return values == 0;
 }
 
 bool sampleWithPairs(const statics::BeamSolution& solution, CurveFiles& files) {
