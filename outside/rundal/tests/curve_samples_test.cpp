@@ -122,6 +122,56 @@ TEST(CurveSamplesOfRandomBeams, AreTheSolutionsOwnValuesWithAndWithoutLineLoads)
     }
 }
 
+/// A beam whose deflections may leave the range of numbers somewhere along it.
+struct NearTheLimit {
+    const char* name;
+    double stiffness; ///< E·I
+    double force;     ///< of the load at a third of the length
+    bool finite;      ///< whether all the solution's moments and deflections at the samples are
+};
+
+void PrintTo(const NearTheLimit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurveSamplesNearTheLimit : public ::testing::TestWithParam<NearTheLimit> {};
+
+TEST_P(CurveSamplesNearTheLimit, AreFiniteExactlyWhenAllTheSolutionsValuesAre) {
+    // Many loads, so that the samples fall on many segments; the values are largest in the middle
+    // and small near the supports.
+    statics::BeamModel beam;
+    beam.length = 1000;
+    beam.stiffness = GetParam().stiffness;
+    beam.supports = {1000, 0};
+    beam.pointLoads = {{GetParam().force, 1000.0 / 3}};
+    for (int k = 1; k < 200; ++k)
+        beam.pointLoads.push_back({1e-3, 5.0 * k});
+    const statics::BeamSolution solution = statics::SolveBeam(beam);
+    ASSERT_TRUE(solution.solved());
+    bool finite = true;
+    for (int i = 0; i < kSamples; ++i) {
+        const double d = 1000.0 * i / (kSamples - 1);
+        finite = finite && std::isfinite(solution.moment(d)) && std::isfinite(solution.deflection(d));
+    }
+    ASSERT_EQ(finite, GetParam().finite);
+    for (auto sample : {&SampleCurves, &SampleCurvesTwoAtATime}) {
+        CurveFiles files;
+        sample(solution, files);
+        if (finite) {
+            expectTheSolutionsValues(solution, files);
+        } else {
+            EXPECT_FALSE(files.finite);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, CurveSamplesNearTheLimit,
+                         ::testing::Values(NearTheLimit{"DeflectionsLeaveTheRangeInTheMiddle", 1e-302, 1,
+                                                        false},
+                                           NearTheLimit{"DeflectionsJustWithinTheRange", 1e-298, 1, true},
+                                           NearTheLimit{"DeflectionsOfSubnormalSize", 1e300, 1e-20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CurveSamplesOneAfterTheOther, AreThoseOfAFreshCallWhateverTheLengthBefore) {
     // The places of the samples are kept from the call before when the length is the same.
     auto solved = [](double length, double force) {
