@@ -3,6 +3,7 @@
 
 #include "common/core/binary.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,6 +21,8 @@ using Quad = double __attribute__((vector_size(32)));
 #endif
 
 template <class T> constexpr size_t kLanes = sizeof(T) / sizeof(double);
+/// Indices of two samples side by side.
+using IndexPair = int32_t __attribute__((vector_size(8)));
 /// Samples worked out at once for a segment, whether or not all of them lie on it: as many as a Quad
 /// holds (most segments hold fewer than 8 samples, and a larger block works out more in vain).
 constexpr size_t kBlock = 4;
@@ -148,18 +151,27 @@ template <class V>
     }
 }
 
+/// Whether both lanes of a comparison of pairs hold.
+template <class Mask> [[gnu::always_inline]] inline bool bothLanes(const Mask& mask) {
+#if defined(__x86_64__)
+    return __builtin_ia32_movmskpd(reinterpret_cast<const Pair&>(mask)) == 0x3;
+#else
+    return mask[0] != 0 && mask[1] != 0;
+#endif
+}
+
 /// For each segment k from the right end, the first sample that lies left of it (L - d < start: the
 /// samples run from the right end, so every later one does too; kSamples when none does): looked
-/// for beside the sample whose d is nearest to L - start. The leftmost segment holds every sample
-/// from there on.
+/// for beside the sample whose d is nearest to L - start, never before the one of the segment right
+/// of it. The leftmost segment holds every sample from there on.
 void findEnds(const std::vector<statics::Segment>& segments, double L, const double* d,
               std::vector<uint32_t>& ends) {
     ends.resize(segments.size());
     const double perMillimetre = (kSamples - 1) / L;
     const auto leftOf = [&](size_t i, double start) { return L - d[i] < start; };
-    size_t first = 0;
-    for (size_t k = segments.size(); k-- > 1;) {
-        const double start = segments[k].start;
+    size_t first = 0, k = segments.size();
+    const auto walk = [&](size_t segment) {
+        const double start = segments[segment].start;
         const double guess = (L - start) * perMillimetre + 1; // not a number for no guess
         size_t i = guess > static_cast<double>(first)
                        ? (guess < kSamples ? static_cast<size_t>(guess) : static_cast<size_t>(kSamples))
@@ -168,9 +180,36 @@ void findEnds(const std::vector<statics::Segment>& segments, double L, const dou
             --i;
         while (i < kSamples && !leftOf(i, start))
             ++i;
-        ends[k] = static_cast<uint32_t>(i);
+        ends[segment] = static_cast<uint32_t>(i);
         first = i;
+    };
+    if (L > 0) {
+        // d grows with i, so whether a sample lies left of start changes once along the samples:
+        // where the sample g of the guess lies left of start and the one before it does not (as
+        // for nearly every segment), the walk would find the later of g and first. Checked for two
+        // segments at a time, with d of both samples worked out as the places are (a load of them
+        // would have to wait for the guess).
+        while (k > 2) {
+            const Pair start{segments[k - 1].start, segments[k - 2].start};
+            const Pair guess = (L - start) * perMillimetre + 1;
+            const auto inside = guess >= 1 && guess < kSamples; // false for no guess
+            const IndexPair at = __builtin_convertvector(inside ? guess : Pair{} + 1, IndexPair);
+            const Pair i = __builtin_convertvector(at, Pair);
+            const bool all = bothLanes(inside && !(L - L * (i - 1) / (kSamples - 1) < start) &&
+                                       L - L * i / (kSamples - 1) < start);
+            for (size_t l = 0; l < 2; ++l) {
+                if (all) {
+                    first = std::max(first, static_cast<size_t>(at[l]));
+                    ends[k - 1] = static_cast<uint32_t>(first);
+                } else {
+                    walk(k - 1);
+                }
+                --k;
+            }
+        }
     }
+    while (k-- > 1)
+        walk(k);
     ends[0] = kSamples;
 }
 

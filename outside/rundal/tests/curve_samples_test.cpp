@@ -101,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Beams, CurveSamples,
                                            Curves{"TinyBeam", testing::TinyBeamOfTheSecondAxis()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CurveSamplesOfLoadsBesideSamples, AreTheSolutionsOwnValues) {
+    // Segments that start on a sample's place or a few doubles beside it, where the sample nearest
+    // to the place by arithmetic may not be the first one left of the segment.
+    for (const double length : {9000.0, 1001.4, 777.7, 0.3}) {
+        statics::BeamModel beam;
+        beam.length = length;
+        beam.stiffness = 2.1e5 * 5790e4;
+        beam.supports = {length, 0};
+        for (int i = 3; i < kSamples - 3; i += 13) {
+            double position = length * i / (kSamples - 1);
+            for (int step = 0; step < i % 7; ++step)
+                position = std::nextafter(position, i % 2 ? 0.0 : length);
+            beam.pointLoads.push_back({1.0 + i % 5, position});
+        }
+        const statics::BeamSolution solution = statics::SolveBeam(beam);
+        ASSERT_TRUE(solution.solved());
+        expectBothWays(solution);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(CurveSamplesOfRandomBeams, AreTheSolutionsOwnValuesWithAndWithoutLineLoads) {
     std::mt19937_64 random(20261214);
     std::uniform_real_distribution<double> unit(0, 1);
