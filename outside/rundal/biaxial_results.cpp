@@ -164,8 +164,8 @@ template <class Mask> [[gnu::always_inline]] inline bool bothLanes(const Mask& m
 /// samples run from the right end, so every later one does too; kSamples when none does): looked
 /// for beside the sample whose d is nearest to L - start, never before the one of the segment right
 /// of it. The leftmost segment holds every sample from there on.
-void findEnds(const std::vector<statics::Segment>& segments, double L, const double* d,
-              std::vector<uint32_t>& ends) {
+[[gnu::always_inline]] inline void findEnds(const std::vector<statics::Segment>& segments, double L,
+                                            const double* d, std::vector<uint32_t>& ends) {
     ends.resize(segments.size());
     const double perMillimetre = (kSamples - 1) / L;
     const auto leftOf = [&](size_t i, double start) { return L - d[i] < start; };
