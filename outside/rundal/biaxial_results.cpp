@@ -3,6 +3,7 @@
 
 #include "common/core/binary.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,8 +21,11 @@ using Quad = double __attribute__((vector_size(32)));
 #endif
 
 template <class T> constexpr size_t kLanes = sizeof(T) / sizeof(double);
-/// Samples worked out at once for a segment, whether or not all of them lie on it.
-constexpr size_t kBlock = 8;
+/// Indices of two samples side by side.
+using IndexPair = int32_t __attribute__((vector_size(8)));
+/// Samples worked out at once for a segment, whether or not all of them lie on it: as many as a Quad
+/// holds (most segments hold fewer than 8 samples, and a larger block works out more in vain).
+constexpr size_t kBlock = 4;
 
 double at(const uint8_t* p) {
     double value;
@@ -29,14 +33,16 @@ double at(const uint8_t* p) {
     return value;
 }
 
-/// value in every lane (copied: arithmetic would turn -0 into +0).
+/// value in every lane (copied: arithmetic would turn -0 into +0; an initializer of all the lanes
+/// is one broadcast, where setting them one by one takes two shuffles).
 template <class T> [[gnu::always_inline]] inline void fill(T& lanes, double value) {
     if constexpr (std::is_same_v<T, double>) {
         lanes = value;
+    } else if constexpr (kLanes<T> == 2) {
+        lanes = T{value, value};
     } else {
-        lanes = T{};
-        for (size_t l = 0; l < kLanes<T>; ++l)
-            lanes[l] = value;
+        static_assert(kLanes<T> == 4);
+        lanes = T{value, value, value, value};
     }
 }
 
@@ -82,6 +88,7 @@ struct Target {
     const double* d;
     const uint32_t* ends; ///< of each segment, the first sample left of it
     double L;
+    double ei; ///< E·I, by which the deflections are divided when the beam has it
 };
 
 /// The lanes of v as little-endian doubles at out.
@@ -101,8 +108,11 @@ template <class T> [[gnu::always_inline]] inline void putRecords(uint8_t* out, c
         put(out + 16, __builtin_shufflevector(m, d, 1, 3));
     } else {
         static_assert(kLanes<T> == 4);
-        put(out, __builtin_shufflevector(m, d, 0, 4, 1, 5));
-        put(out + 32, __builtin_shufflevector(m, d, 2, 6, 3, 7));
+        // Within the halves first, then the halves: four shuffles instead of six.
+        const T low = __builtin_shufflevector(m, d, 0, 4, 2, 6),
+                high = __builtin_shufflevector(m, d, 1, 5, 3, 7);
+        put(out, __builtin_shufflevector(low, high, 0, 1, 4, 5));
+        put(out + 32, __builtin_shufflevector(low, high, 2, 3, 6, 7));
     }
 }
 
@@ -128,46 +138,40 @@ template <bool Unloaded> double oneSample(const Target& to, const Coefficients<d
     return m - m;
 }
 
-/// Divides the E·I·w of every sample by E·I, or writes 0 without E·I; false when a deflection is
-/// not finite.
+/// Divides the E·I·w of the samples from i to end by E·I, as many at a time as V holds (end - i a
+/// multiple of them); adds w - w of each to check, which stays 0 unless one is not finite.
 template <class V>
-[[gnu::always_inline]] inline bool deflections(uint8_t* out, double ei, bool withStiffness) {
-    if (!withStiffness) {
-        std::memset(out, 0, kDeflectionCurveFileSize);
-        return true;
-    }
-    V check{};
-    size_t i = 0;
-    for (; i + kLanes<V> <= kSamples; i += kLanes<V>) {
+[[gnu::always_inline]] inline void divide(const Target& to, size_t i, size_t end, V& check) {
+    for (; i < end; i += kLanes<V>) {
         V w;
-        std::memcpy(&w, out + 8 * i, sizeof w);
-        w = w / ei;
-        put(out + 8 * i, w);
+        std::memcpy(&w, to.deflections + 8 * i, sizeof w);
+        w = w / to.ei;
+        put(to.deflections + 8 * i, w);
         check += w - w;
     }
-    double rest = 0;
-    for (; i < kSamples; ++i) {
-        const double w = at(out + 8 * i) / ei;
-        PutDoubleAt(out + 8 * i, w);
-        rest += w - w;
-    }
-    for (size_t l = 0; l < kLanes<V>; ++l)
-        rest += check[l];
-    return rest == 0;
+}
+
+/// Whether both lanes of a comparison of pairs hold.
+template <class Mask> [[gnu::always_inline]] inline bool bothLanes(const Mask& mask) {
+#if defined(__x86_64__)
+    return __builtin_ia32_movmskpd(reinterpret_cast<const Pair&>(mask)) == 0x3;
+#else
+    return mask[0] != 0 && mask[1] != 0;
+#endif
 }
 
 /// For each segment k from the right end, the first sample that lies left of it (L - d < start: the
 /// samples run from the right end, so every later one does too; kSamples when none does): looked
-/// for beside the sample whose d is nearest to L - start. The leftmost segment holds every sample
-/// from there on.
-void findEnds(const std::vector<statics::Segment>& segments, double L, const double* d,
-              std::vector<uint32_t>& ends) {
+/// for beside the sample whose d is nearest to L - start, never before the one of the segment right
+/// of it. The leftmost segment holds every sample from there on.
+[[gnu::always_inline]] inline void findEnds(const std::vector<statics::Segment>& segments, double L,
+                                            const double* d, std::vector<uint32_t>& ends) {
     ends.resize(segments.size());
     const double perMillimetre = (kSamples - 1) / L;
     const auto leftOf = [&](size_t i, double start) { return L - d[i] < start; };
-    size_t first = 0;
-    for (size_t k = segments.size(); k-- > 1;) {
-        const double start = segments[k].start;
+    size_t first = 0, k = segments.size();
+    const auto walk = [&](size_t segment) {
+        const double start = segments[segment].start;
         const double guess = (L - start) * perMillimetre + 1; // not a number for no guess
         size_t i = guess > static_cast<double>(first)
                        ? (guess < kSamples ? static_cast<size_t>(guess) : static_cast<size_t>(kSamples))
@@ -176,9 +180,36 @@ void findEnds(const std::vector<statics::Segment>& segments, double L, const dou
             --i;
         while (i < kSamples && !leftOf(i, start))
             ++i;
-        ends[k] = static_cast<uint32_t>(i);
+        ends[segment] = static_cast<uint32_t>(i);
         first = i;
+    };
+    if (L > 0) {
+        // d grows with i, so whether a sample lies left of start changes once along the samples:
+        // where the sample g of the guess lies left of start and the one before it does not (as
+        // for nearly every segment), the walk would find the later of g and first. Checked for two
+        // segments at a time, with d of both samples worked out as the places are (a load of them
+        // would have to wait for the guess).
+        while (k > 2) {
+            const Pair start{segments[k - 1].start, segments[k - 2].start};
+            const Pair guess = (L - start) * perMillimetre + 1;
+            const auto inside = guess >= 1 && guess < kSamples; // false for no guess
+            const IndexPair at = __builtin_convertvector(inside ? guess : Pair{} + 1, IndexPair);
+            const Pair i = __builtin_convertvector(at, Pair);
+            const bool all = bothLanes(inside && !(L - L * (i - 1) / (kSamples - 1) < start) &&
+                                       L - L * i / (kSamples - 1) < start);
+            for (size_t l = 0; l < 2; ++l) {
+                if (all) {
+                    first = std::max(first, static_cast<size_t>(at[l]));
+                    ends[k - 1] = static_cast<uint32_t>(first);
+                } else {
+                    walk(k - 1);
+                }
+                --k;
+            }
+        }
     }
+    while (k-- > 1)
+        walk(k);
     ends[0] = kSamples;
 }
 
@@ -202,13 +233,16 @@ template <class V> [[gnu::always_inline]] inline bool placesOf(double L, double*
 /// Moments and deflections of every sample, segment by segment from the right end (the samples run
 /// from the right end, segments from the left). The samples of a segment are written a block at a
 /// time: a block that reaches past the segment is written whole, and the segments after it write
-/// those samples again. Returns 0 unless a moment written was not finite.
-template <bool Unloaded, class V>
+/// those samples again. With E·I (Deflected) the samples no later segment writes again are divided
+/// by it a stretch at a time, while they are still at hand (a pass of its own would read them
+/// again). Returns 0 unless a value written was not finite.
+template <bool Unloaded, bool Deflected, class V>
 [[gnu::always_inline]] inline double sampleAll(const statics::BeamSolution& solution, const Target& to) {
+    constexpr size_t kStretch = 64;
     const auto& segments = solution.segments();
-    V check[kBlock / kLanes<V>]{};
+    V check{}; // one variable, kept in a register (in memory each block would wait for the last)
     double rest = 0;
-    size_t first = 0;
+    size_t first = 0, divided = 0;
     for (size_t k = segments.size(); k-- > 0;) {
         const size_t last = to.ends[k];
         size_t i = first;
@@ -217,7 +251,7 @@ template <bool Unloaded, class V>
             fillCoefficients(c, segments[k]);
             do {
                 for (size_t j = 0; j < kBlock / kLanes<V>; ++j)
-                    samples<Unloaded>(to, c, i + j * kLanes<V>, check[j]);
+                    samples<Unloaded>(to, c, i + j * kLanes<V>, check);
                 i += kBlock;
             } while (i < last && i + kBlock <= kSamples);
         }
@@ -228,10 +262,23 @@ template <bool Unloaded, class V>
                 rest += oneSample<Unloaded>(to, c, i);
         }
         first = last;
+        if (Deflected && first - divided >= kStretch) {
+            const size_t end = first - (first - divided) % kLanes<V>;
+            divide(to, divided, end, check);
+            divided = end;
+        }
     }
-    for (const V& lanes : check)
-        for (size_t l = 0; l < kLanes<V>; ++l)
-            rest += lanes[l];
+    if constexpr (Deflected) {
+        const size_t end = kSamples - (kSamples - divided) % kLanes<V>;
+        divide(to, divided, end, check);
+        for (size_t i = end; i < kSamples; ++i) {
+            const double w = at(to.deflections + 8 * i) / to.ei;
+            PutDoubleAt(to.deflections + 8 * i, w);
+            rest += w - w;
+        }
+    }
+    for (size_t l = 0; l < kLanes<V>; ++l)
+        rest += check[l];
     return rest;
 }
 
@@ -247,11 +294,19 @@ template <class V>
         files.placesLength = lengthBits;
     }
     findEnds(solution.segments(), L, files.places.data(), files.segmentEnds);
-    const Target to{files.moments.data(), files.deflections.data(), files.places.data(),
-                    files.segmentEnds.data(), L};
-    const double moments =
-        solution.withoutLineLoads() ? sampleAll<true, V>(solution, to) : sampleAll<false, V>(solution, to);
-    return deflections<V>(to.deflections, solution.stiffness(), solution.hasDeflection()) && moments == 0;
+    const Target to{
+        files.moments.data(), files.deflections.data(), files.places.data(), files.segmentEnds.data(), L,
+        solution.stiffness()};
+    const bool unloaded = solution.withoutLineLoads();
+    if (!solution.hasDeflection()) {
+        const double moments =
+            unloaded ? sampleAll<true, false, V>(solution, to) : sampleAll<false, false, V>(solution, to);
+        std::memset(to.deflections, 0, kDeflectionCurveFileSize); // over the E·I·w written
+        return moments == 0;
+    }
+    const double values =
+        unloaded ? sampleAll<true, true, V>(solution, to) : sampleAll<false, true, V>(solution, to);
+    return values == 0;
 }
 
 bool sampleWithPairs(const statics::BeamSolution& solution, CurveFiles& files) {

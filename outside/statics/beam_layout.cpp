@@ -22,21 +22,31 @@ struct PointLoadScan {
     double magnitudes = 0;
 };
 
-PointLoadScan scanPointLoads(const BeamModel& beam, std::vector<BreakPlace>& places) {
-    PointLoadScan scan;
+PointLoadScan scanPointLoads(const BeamModel& beam, SortedPlaces& places) {
     const double L = beam.length;
-    places.resize(beam.pointLoads.size());
+    // Room for the places of the ends, the bearings and the edges of the line loads too.
+    places.clear(beam.pointLoads.size() + 2 + beam.supports.size() + 2 * beam.lineLoads.size());
+    bool inside = true; // every load from 0 to L, whatever its force
+    double magnitudes = 0;
+    BreakPlace* const room = places.room();
     size_t count = 0;
     // Without a branch that depends on a load: the place is written and kept only with a force.
     for (const PointLoad& p : beam.pointLoads) {
-        scan.finite &= std::isfinite(p.force);
-        scan.finite &= std::isfinite(p.position);
-        scan.onBeam &= (p.force == 0) | ((p.position >= 0) & (p.position <= L));
-        scan.magnitudes += std::fabs(p.force);
-        places[count] = {L - p.position, p.force};
+        inside &= (p.position >= 0) & (p.position <= L);
+        magnitudes += std::fabs(p.force);
+        room[count] = {L - p.position, p.force};
         count += p.force != 0;
     }
-    places.resize(count);
+    places.added(count);
+    PointLoadScan scan{true, true, magnitudes};
+    // A position from 0 to L is finite (or L is not, which refuses the beam as well), and a finite sum
+    // of magnitudes has finite terms: the loads pass both checks. Only otherwise (a refusal, a load
+    // without force off the beam, a sum beyond the range of doubles) is each load looked at again.
+    if (!inside || !std::isfinite(magnitudes))
+        for (const PointLoad& p : beam.pointLoads) {
+            scan.finite &= std::isfinite(p.force) && std::isfinite(p.position);
+            scan.onBeam &= p.force == 0 || (p.position >= 0 && p.position <= L);
+        }
     return scan;
 }
 
@@ -73,23 +83,39 @@ std::vector<Trapezoid> trapezoids(const BeamModel& beam) {
     return out;
 }
 
-/// Groups the supports into bearings; supports on a clamped end join the clamp.
+/// Groups the supports into bearings; supports on a clamped end join the clamp. The bearings of the
+/// beam before are written over, keeping the buffers of their supports.
 void groupSupports(const BeamModel& beam, BeamLayout& layout) {
     const double L = beam.length, tol = kCoincidentSupportShare * L;
-    std::vector<size_t> order(beam.supports.size());
+    std::vector<size_t>& order = layout.supportOrder;
+    order.resize(beam.supports.size());
     std::iota(order.begin(), order.end(), size_t{0});
     auto sOf = [&](size_t i) { return L - beam.supports[i]; };
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sOf(a) < sOf(b); });
+    // Both stable: by insertion, without taking memory, for the few supports of most beams.
+    if (order.size() <= 16) {
+        for (size_t i = 1; i < order.size(); ++i)
+            for (size_t j = i; j > 0 && sOf(order[j]) < sOf(order[j - 1]); --j)
+                std::swap(order[j], order[j - 1]);
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sOf(a) < sOf(b); });
+    }
+    std::vector<Bearing>& bearings = layout.bearings;
+    size_t count = 0;
     for (size_t i : order) {
         const double s = sOf(i);
         if ((beam.leftClamped && s <= tol) || (beam.rightClamped && s >= L - tol)) {
             layout.clampedSupports.push_back(i);
-        } else if (!layout.bearings.empty() && s - layout.bearings.back().s <= tol) {
-            layout.bearings.back().supports.push_back(i);
+        } else if (count > 0 && s - bearings[count - 1].s <= tol) {
+            bearings[count - 1].supports.push_back(i);
         } else {
-            layout.bearings.push_back({s, 0, {i}});
+            if (count == bearings.size()) bearings.emplace_back();
+            Bearing& bearing = bearings[count++];
+            bearing.s = s;
+            bearing.breakIndex = 0;
+            bearing.supports.assign(1, i);
         }
     }
+    bearings.resize(count);
 }
 
 size_t breakAt(const BeamLayout& layout, double s) {
@@ -97,71 +123,37 @@ size_t breakAt(const BeamLayout& layout, double s) {
                                layout.breaks.begin());
 }
 
-/// Sorts the places by s; equal places keep their order. The places come in runs that are already
-/// in order (the slices of a line load, ascending or descending): each run is put in ascending order
-/// (a descending one only while it strictly descends, so that turning it round moves no equal
-/// places past each other), then neighbouring runs are merged, pair by pair (std::merge puts the
-/// equal places of the earlier run first).
-void sortPlaces(std::vector<BreakPlace>& places, std::vector<BreakPlace>& merged) {
-    const auto before = [](const BreakPlace& a, const BreakPlace& b) { return a.s < b.s; };
-    std::vector<size_t> runEnds;
-    for (size_t start = 0; start < places.size();) {
-        size_t end = start + 1;
-        if (end < places.size() && places[end].s < places[start].s) {
-            while (end < places.size() && places[end].s < places[end - 1].s)
-                ++end;
-            std::reverse(places.begin() + static_cast<long>(start), places.begin() + static_cast<long>(end));
-        } else {
-            while (end < places.size() && places[end].s >= places[end - 1].s)
-                ++end;
-        }
-        runEnds.push_back(end);
-        start = end;
-    }
-    merged.resize(places.size());
-    std::vector<size_t> mergedEnds;
-    while (runEnds.size() > 1) {
-        mergedEnds.clear();
-        size_t start = 0;
-        for (size_t r = 0; r < runEnds.size(); r += 2) {
-            const auto first = places.begin() + static_cast<long>(start);
-            const auto middle = places.begin() + static_cast<long>(runEnds[r]);
-            const size_t end = runEnds[std::min(r + 1, runEnds.size() - 1)];
-            std::merge(first, middle, middle, places.begin() + static_cast<long>(end),
-                       merged.begin() + static_cast<long>(start), before);
-            mergedEnds.push_back(end);
-            start = end;
-        }
-        places.swap(merged);
-        runEnds.swap(mergedEnds);
-    }
-}
-
 /// The break points, each place once, and the jump of the point loads at each: the loads standing
 /// on one place are subtracted in their order (the other places subtract 0, which changes nothing).
 /// places holds the point loads' places already.
 void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
-    auto& places = layout.places;
-    places.push_back({0.0, 0.0});
-    places.push_back({beam.length, 0.0});
+    SortedPlaces& places = layout.places;
+    places.add(0.0, 0.0);
+    places.add(beam.length, 0.0);
     for (const auto& bearing : layout.bearings)
-        places.push_back({bearing.s, 0.0});
+        places.add(bearing.s, 0.0);
     for (const auto& t : loads) {
-        places.push_back({t.sLow, 0.0});
-        places.push_back({t.sHigh, 0.0});
+        places.add(t.sLow, 0.0);
+        places.add(t.sHigh, 0.0);
     }
-    sortPlaces(places, layout.merged);
-    layout.breaks.resize(places.size());
-    layout.loadJump.resize(places.size());
+    const size_t n = places.size(); // 2 at least: the ends
+    // Kept from the beam before, so mostly without filling them first.
+    layout.breaks.resize(n);
+    layout.loadJump.resize(n);
+    double* const breaks = layout.breaks.data();
+    double* const loadJump = layout.loadJump.data();
     size_t count = 0;
-    for (size_t i = 0; i < places.size(); ++count) {
-        const double s = places[i].s;
-        double jump = 0.0;
-        for (; i < places.size() && places[i].s == s; ++i)
-            jump -= places[i].force;
-        layout.breaks[count] = s;
-        layout.loadJump[count] = jump;
-    }
+    double last = -1, jump = 0; // no place is below 0
+    places.sortInto([&](const BreakPlace& place) {
+        if (place.s == last) {
+            jump -= place.force;
+            loadJump[count - 1] = jump;
+        } else {
+            breaks[count] = last = place.s;
+            jump = 0.0 - place.force;
+            loadJump[count++] = jump;
+        }
+    });
     layout.breaks.resize(count);
     layout.loadJump.resize(count);
     for (auto& bearing : layout.bearings)
@@ -184,7 +176,49 @@ void applyLoads(const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     }
 }
 
+Refusal checkValues(const BeamModel& beam, const PointLoadScan& points) {
+    if (!points.finite || !allFinite(beam)) return Refusal::NotFinite;
+    if (!(beam.length > 0)) return Refusal::BadLength;
+    if (beam.stiffness < 0) return Refusal::NegativeStiffness;
+    if (!points.onBeam || !allOnBeam(beam)) return Refusal::OutsideBeam;
+    return Refusal::None;
+}
+
+/// BuildLayout but for the break points, the jumps and the line loads of a refused beam.
+Refusal prepare(const BeamModel& beam, BeamLayout& layout) {
+    layout.length = layout.loadScale = 0;
+    layout.leftClamped = layout.rightClamped = layout.withoutLineLoads = false;
+    layout.clampedSupports.clear();
+    const PointLoadScan points = scanPointLoads(beam, layout.places);
+    if (const Refusal refusal = checkValues(beam, points); refusal != Refusal::None) {
+        layout.bearings.clear();
+        return refusal;
+    }
+    layout.length = beam.length;
+    // In the order of the input, point loads first (|0| adds nothing).
+    layout.loadScale = points.magnitudes;
+    layout.leftClamped = beam.leftClamped;
+    layout.rightClamped = beam.rightClamped;
+    groupSupports(beam, layout);
+    const int clamps = (beam.leftClamped ? 1 : 0) + (beam.rightClamped ? 1 : 0);
+    if (clamps == 0 && layout.bearings.size() < 2) return Refusal::Mechanism;
+    const auto loads = trapezoids(beam);
+    collectBreaks(beam, loads, layout);
+    applyLoads(loads, layout);
+    return Refusal::None;
+}
+
 } // namespace
+
+Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
+    // Replaced whole, keeping the buffers of an earlier beam: those of the break points are only
+    // cleared here for a refused beam, a solved one overwrites them.
+    const Refusal refusal = prepare(beam, layout);
+    if (refusal != Refusal::None)
+        for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
+            values->clear();
+    return refusal;
+}
 
 const char* RefusalText(Refusal refusal) {
     switch (refusal) {
@@ -204,33 +238,6 @@ const char* RefusalText(Refusal refusal) {
         return "the solution fails its own check, or rounding would change its shown digits";
     }
     return "unknown";
-}
-
-Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
-    // Cleared, keeping the buffers of an earlier beam.
-    layout.length = layout.loadScale = 0;
-    layout.leftClamped = layout.rightClamped = layout.withoutLineLoads = false;
-    for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
-        values->clear();
-    layout.bearings.clear();
-    layout.clampedSupports.clear();
-    const PointLoadScan points = scanPointLoads(beam, layout.places);
-    if (!points.finite || !allFinite(beam)) return Refusal::NotFinite;
-    if (!(beam.length > 0)) return Refusal::BadLength;
-    if (beam.stiffness < 0) return Refusal::NegativeStiffness;
-    if (!points.onBeam || !allOnBeam(beam)) return Refusal::OutsideBeam;
-    layout.length = beam.length;
-    // In the order of the input, point loads first (|0| adds nothing).
-    layout.loadScale = points.magnitudes;
-    layout.leftClamped = beam.leftClamped;
-    layout.rightClamped = beam.rightClamped;
-    groupSupports(beam, layout);
-    const int clamps = (beam.leftClamped ? 1 : 0) + (beam.rightClamped ? 1 : 0);
-    if (clamps == 0 && layout.bearings.size() < 2) return Refusal::Mechanism;
-    const auto loads = trapezoids(beam);
-    collectBreaks(beam, loads, layout);
-    applyLoads(loads, layout);
-    return Refusal::None;
 }
 
 } // namespace kovalt::statics

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "beam_model.h"
+#include "sorted_places.h"
 
 #include <cstddef>
 #include <vector>
@@ -20,13 +21,6 @@ struct Bearing {
     std::vector<size_t> supports; ///< indices into BeamModel::supports
 };
 
-/// A place where the beam breaks, with the point load standing there (0 for an end, a bearing or an
-/// edge of a line load).
-struct BreakPlace {
-    double s = 0;     ///< from the left end [mm]
-    double force = 0; ///< [N], positive downward
-};
-
 struct BeamLayout {
     double length = 0; ///< L [mm]
     bool leftClamped = false;
@@ -39,8 +33,9 @@ struct BeamLayout {
     std::vector<size_t> clampedSupports; ///< input supports standing on a clamped end
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]
     bool withoutLineLoads = false;       ///< q and g are +0 on every segment
-    /// Work space of BuildLayout, kept for its buffers: the places to sort, and the merged runs.
-    std::vector<BreakPlace> places, merged;
+    /// Work space of BuildLayout, kept for its buffers: the places to sort, the supports in order.
+    SortedPlaces places;
+    std::vector<size_t> supportOrder;
 };
 
 /// Checks the beam and prepares it into layout (replaced whole; its buffers are used again);

@@ -17,6 +17,15 @@ namespace {
 /// The solution is checked against its own bearing conditions to this share of its scale.
 constexpr double kSelfCheckTolerance = 1e-8;
 
+/// The buffers of one solving, kept from call to call on each thread: a beam solved after another
+/// of the same size takes no memory anew.
+struct SolverWork {
+    std::vector<double> reaction, loadDeflection;
+    Eigen::MatrixXd a;
+    Eigen::VectorXd b, x;
+    Eigen::FullPivLU<Eigen::MatrixXd> lu;
+};
+
 /// What a pass along the beam keeps: the segments, or the deflection at the bearings.
 struct MarchRecord {
     std::vector<Segment>* segments = nullptr;
@@ -112,11 +121,15 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
 
 /// The unknowns from the bearing conditions; false when the system has no unique solution or one
 /// that rounding would change in the shown digits.
-bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDeflection,
-                   const SectionState& loadEnd, double stiffness, Eigen::VectorXd& x) {
+bool solveUnknowns(const BeamLayout& layout, const SectionState& loadEnd, double stiffness,
+                   SolverWork& work) {
     const auto n = static_cast<Eigen::Index>(4 + layout.bearings.size());
-    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
-    Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
+    const std::vector<double>& loadDeflection = work.loadDeflection;
+    Eigen::MatrixXd& a = work.a;
+    Eigen::VectorXd& b = work.b;
+    Eigen::VectorXd& x = work.x;
+    a.setZero(n, n);
+    b.setZero(n);
     const double L3 = layout.length * layout.length * layout.length;
     a(0, layout.leftClamped ? 0 : 2) = 1;
     a(1, layout.leftClamped ? 1 : 3) = 1;
@@ -126,7 +139,8 @@ bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDefl
         b(r) = Divide(-loadDeflection[j], L3);
     }
     endRows(layout, loadEnd, a, b);
-    const Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
+    Eigen::FullPivLU<Eigen::MatrixXd>& lu = work.lu;
+    lu.compute(a);
     if (!lu.isInvertible()) return false;
     x = lu.solve(b);
     x += lu.solve(b - a * x); // one step of refinement
@@ -184,15 +198,17 @@ void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out)
         return;
     }
     const double L = layout.length;
-    std::vector<double> reaction;
-    Eigen::VectorXd x;
-    std::vector<double> loadDeflection;
-    const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &loadDeflection});
-    if (!solveUnknowns(layout, loadDeflection, loadEnd, beam.stiffness, x)) {
+    static thread_local SolverWork work;
+    std::vector<double>& reaction = work.reaction;
+    reaction.clear();
+    work.loadDeflection.clear();
+    const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &work.loadDeflection});
+    if (!solveUnknowns(layout, loadEnd, beam.stiffness, work)) {
         out.segments_.clear();
         out.refusal_ = Refusal::IllConditioned;
         return;
     }
+    const Eigen::VectorXd& x = work.x;
     double scale = layout.loadScale + std::fabs(x(3)) + std::fabs(x(2));
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const double r = x(static_cast<Eigen::Index>(4 + j));

@@ -101,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Beams, CurveSamples,
                                            Curves{"TinyBeam", testing::TinyBeamOfTheSecondAxis()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CurveSamplesOfLoadsBesideSamples, AreTheSolutionsOwnValues) {
+    // Segments that start on a sample's place or a few doubles beside it, where the sample nearest
+    // to the place by arithmetic may not be the first one left of the segment.
+    for (const double length : {9000.0, 1001.4, 777.7, 0.3}) {
+        statics::BeamModel beam;
+        beam.length = length;
+        beam.stiffness = 2.1e5 * 5790e4;
+        beam.supports = {length, 0};
+        for (int i = 3; i < kSamples - 3; i += 13) {
+            double position = length * i / (kSamples - 1);
+            for (int step = 0; step < i % 7; ++step)
+                position = std::nextafter(position, i % 2 ? 0.0 : length);
+            beam.pointLoads.push_back({1.0 + i % 5, position});
+        }
+        const statics::BeamSolution solution = statics::SolveBeam(beam);
+        ASSERT_TRUE(solution.solved());
+        expectBothWays(solution);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(CurveSamplesOfRandomBeams, AreTheSolutionsOwnValuesWithAndWithoutLineLoads) {
     std::mt19937_64 random(20261214);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -121,6 +142,56 @@ TEST(CurveSamplesOfRandomBeams, AreTheSolutionsOwnValuesWithAndWithoutLineLoads)
         if (HasFailure()) return;
     }
 }
+
+/// A beam whose deflections may leave the range of numbers somewhere along it.
+struct NearTheLimit {
+    const char* name;
+    double stiffness; ///< E·I
+    double force;     ///< of the load at a third of the length
+    bool finite;      ///< whether all the solution's moments and deflections at the samples are
+};
+
+void PrintTo(const NearTheLimit& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CurveSamplesNearTheLimit : public ::testing::TestWithParam<NearTheLimit> {};
+
+TEST_P(CurveSamplesNearTheLimit, AreFiniteExactlyWhenAllTheSolutionsValuesAre) {
+    // Many loads, so that the samples fall on many segments; the values are largest in the middle
+    // and small near the supports.
+    statics::BeamModel beam;
+    beam.length = 1000;
+    beam.stiffness = GetParam().stiffness;
+    beam.supports = {1000, 0};
+    beam.pointLoads = {{GetParam().force, 1000.0 / 3}};
+    for (int k = 1; k < 200; ++k)
+        beam.pointLoads.push_back({1e-3, 5.0 * k});
+    const statics::BeamSolution solution = statics::SolveBeam(beam);
+    ASSERT_TRUE(solution.solved());
+    bool finite = true;
+    for (int i = 0; i < kSamples; ++i) {
+        const double d = 1000.0 * i / (kSamples - 1);
+        finite = finite && std::isfinite(solution.moment(d)) && std::isfinite(solution.deflection(d));
+    }
+    ASSERT_EQ(finite, GetParam().finite);
+    for (auto sample : {&SampleCurves, &SampleCurvesTwoAtATime}) {
+        CurveFiles files;
+        sample(solution, files);
+        if (finite) {
+            expectTheSolutionsValues(solution, files);
+        } else {
+            EXPECT_FALSE(files.finite);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, CurveSamplesNearTheLimit,
+                         ::testing::Values(NearTheLimit{"DeflectionsLeaveTheRangeInTheMiddle", 1e-302, 1,
+                                                        false},
+                                           NearTheLimit{"DeflectionsJustWithinTheRange", 1e-298, 1, true},
+                                           NearTheLimit{"DeflectionsOfSubnormalSize", 1e300, 1e-20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurveSamplesOneAfterTheOther, AreThoseOfAFreshCallWhateverTheLengthBefore) {
     // The places of the samples are kept from the call before when the length is the same.
