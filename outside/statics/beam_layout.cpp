@@ -163,9 +163,15 @@ void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, B
 /// The line loads on the segments; loadScale holds the point loads' part already.
 void applyLoads(const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     const size_t segments = layout.breaks.size() - 1;
+    layout.withoutLineLoads = loads.empty();
+    if (layout.withoutLineLoads) {
+        // Without line loads every segment's q and g are +0; nothing reads them (see the header).
+        layout.q.clear();
+        layout.g.clear();
+        return;
+    }
     layout.q.assign(segments, 0.0);
     layout.g.assign(segments, 0.0);
-    layout.withoutLineLoads = loads.empty();
     for (const auto& t : loads) {
         const double span = t.sHigh - t.sLow, slope = (t.qHigh - t.qLow) / span;
         layout.loadScale += 0.5 * (std::fabs(t.qLow) + std::fabs(t.qHigh)) * span;

@@ -25,10 +25,12 @@ struct BeamLayout {
     double length = 0; ///< L [mm]
     bool leftClamped = false;
     bool rightClamped = false;
-    std::vector<double> breaks;          ///< s of the break points [mm], ascending, from 0 to L
-    std::vector<double> loadJump;        ///< change of V at each break from the point loads [N]
-    std::vector<double> q;               ///< line load at the left edge of each segment [N/mm]
-    std::vector<double> g;               ///< its slope along the segment [N/mm^2]
+    std::vector<double> breaks;   ///< s of the break points [mm], ascending, from 0 to L
+    std::vector<double> loadJump; ///< change of V at each break from the point loads [N]
+    /// Line load at the left edge of each segment [N/mm] and its slope along the segment [N/mm^2];
+    /// both empty without line loads (every segment's are +0 then).
+    std::vector<double> q;
+    std::vector<double> g;
     std::vector<Bearing> bearings;       ///< ascending s
     std::vector<size_t> clampedSupports; ///< input supports standing on a clamped end
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]

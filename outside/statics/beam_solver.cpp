@@ -63,7 +63,8 @@ SectionState march(const BeamLayout& layout, SectionState state, const std::vect
         }
         state.v += loadJump[k] + r;
         if (k == m) return state;
-        const Segment seg{breaks[k], breaks[k + 1] - breaks[k], state, q[k], g[k]};
+        const Segment seg{breaks[k], breaks[k + 1] - breaks[k], state, Unloaded ? 0.0 : q[k],
+                          Unloaded ? 0.0 : g[k]};
         if (out) out[k] = seg;
         state = Unloaded ? seg.unloadedStateAt(seg.length) : seg.stateAt(seg.length);
     }
