@@ -12,6 +12,7 @@
 #include "outside/statics/beam_layout.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
