@@ -127,10 +127,7 @@ void SmallWindowsTest::everyClosingClearsTheDecomposition() {
     // Another window of the program becoming active closes it like "Abbrechen".
     decompose(f, "100", "30");
     {
-        QWidget other;
-        other.setWindowModality(Qt::ApplicationModal);
-        other.show();
-        other.activateWindow();
+        const auto other = activateAnotherWindow();
         QTRY_VERIFY(f->isHidden());
     }
     QVERIFY(f);

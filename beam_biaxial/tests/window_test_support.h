@@ -36,6 +36,7 @@ struct Program {
     }
 };
 
+using kovalt::activateAnotherWindow;
 using kovalt::clickPicture;
 using kovalt::countPixels;
 using kovalt::rgb;

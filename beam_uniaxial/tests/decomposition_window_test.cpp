@@ -373,10 +373,7 @@ void DecompositionWindowTest::leaving() {
     w = d.open();
     QVERIFY(w->fi[0]->text().isEmpty());
     QCOMPARE(w->fyt->text(), QString("Fy: .."));
-    QWidget other;
-    other.setWindowModality(Qt::ApplicationModal);
-    other.show();
-    other.activateWindow();
+    const auto other = activateAnotherWindow();
     QTRY_VERIFY(!w);
 }
 

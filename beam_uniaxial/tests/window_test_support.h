@@ -36,6 +36,7 @@ struct Program {
     Form2& lineLoads() { return module.form2(); }
 };
 
+using kovalt::activateAnotherWindow;
 using kovalt::clickPicture;
 using kovalt::countPixels;
 using kovalt::pixelAt;
