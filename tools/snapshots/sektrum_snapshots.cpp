@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -57,7 +58,12 @@ void SaveSektrumPictures(SnapshotSheet& sheet) {
         ProfileWindow p(sheet);
         sheet.save(p.window.get(), "sektrum_form1");
         QTest::mouseClick(p.window->Picture18, Qt::LeftButton); // Info
-        sheet.save(p.window->infoWindow(), "sektrum_form3");
+        QPointer<QWidget> info = p.window->infoWindow();
+        sheet.save(info, "sektrum_form3");
+        // Back on the profile window, the info window (a window of its own) closes.
+        p.window->activateWindow();
+        if (!QTest::qWaitFor([&] { return info.isNull(); }))
+            sheet.fail("sektrum_form3: the info window stays open");
     }
     ProfileWindow p(sheet);
     const std::pair<QAction*, QString> entries[] = {{p.window->zug, "sektrum_Form2"},
