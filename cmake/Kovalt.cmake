@@ -12,10 +12,20 @@
 #
 # Tests then link <name>_core (kovalt_gtest) or <name>_ui (kovalt_qttest). The configure step fails
 # when <name>_core links Qt, directly or through any library below it (kovalt_core_without_qt).
+#
+# Every target that puts a file into the program folder (kovalt_program, kovalt_library,
+# kovalt_program_data) is part of the target kovalt_programs (kovalt_programs_target below): what
+# the suite needs to run, without tests and benchmarks.
+
+# Notes a target of the program folder for kovalt_programs.
+function(_kovalt_in_program_folder target)
+  set_property(GLOBAL APPEND PROPERTY KOVALT_PROGRAM_FOLDER_TARGETS ${target})
+endfunction()
 
 # An executable of the program folder.
 function(kovalt_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOVALT_PROGRAM_DIR})
+  _kovalt_in_program_folder(${target})
 endfunction()
 
 # A shared library of the program folder, named lib<name>.so without version suffix.
@@ -23,6 +33,7 @@ function(kovalt_library target)
   set_target_properties(${target} PROPERTIES
     LIBRARY_OUTPUT_DIRECTORY ${KOVALT_PROGRAM_DIR}
     PREFIX "lib" SUFFIX ".so")
+  _kovalt_in_program_folder(${target})
 endfunction()
 
 # Copies data files (templates, tables) into the program folder at build time.
@@ -37,6 +48,16 @@ function(kovalt_program_data target)
     list(APPEND outputs ${out})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})
+  _kovalt_in_program_folder(${target})
+endfunction()
+
+# The target kovalt_programs: the whole program folder (the programs, their libraries, pravel and
+# the templates) and nothing else, for ./run.sh. Called once at the end of the top-level
+# CMakeLists, when every target is known.
+function(kovalt_programs_target)
+  get_property(targets GLOBAL PROPERTY KOVALT_PROGRAM_FOLDER_TARGETS)
+  add_custom_target(kovalt_programs)
+  add_dependencies(kovalt_programs ${targets})
 endfunction()
 
 # A GoogleTest binary of plain code (no QApplication).

@@ -43,7 +43,8 @@ kovalt_german_locale() {
   $sudo locale-gen >/dev/null
 }
 
-# Extra configure options (the sanitizer build passes its own) go in KOVALT_CMAKE_ARGS.
+# Extra configure options (the sanitizer build passes its own) go in KOVALT_CMAKE_ARGS. Builds
+# everything, or only the target named as argument (run.sh: kovalt_programs, the program folder).
 kovalt_build() {
   if [ ! -f "$KOVALT_BUILD/build.ninja" ]; then
     # shellcheck disable=SC2086
@@ -52,5 +53,5 @@ kovalt_build() {
     [ -n "${CI:-}" ] && werror="-DKOVALT_WERROR=ON"
     cmake -S "$KOVALT_ROOT" -B "$KOVALT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $werror ${KOVALT_CMAKE_ARGS:-}
   fi
-  cmake --build "$KOVALT_BUILD" --parallel "$(nproc)"
+  cmake --build "$KOVALT_BUILD" --parallel "$(nproc)" ${1:+--target "$1"}
 }

@@ -32,18 +32,6 @@ class ReportPagesTest : public QObject {
 
 namespace {
 
-QStringList jobLines(Program& p) {
-    QFile job(p.folder.file("rtfdat.dt"));
-    if (!job.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(job.readAll()).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QImage rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 template <size_t N> QStringList cells(const Form1* f, const std::array<int, N>& order) {
     QStringList values;
     for (int c : order)
@@ -54,10 +42,6 @@ template <size_t N> QStringList cells(const Form1* f, const std::array<int, N>& 
 /// Runs the report program of the folder on the job, as the started program would.
 bool runPravel(Program& p, const QString& pdf = {}) {
     return RunPravelIn(p.folder, {"seite5.rf", "seite6.rf", "seite7.rf"}, pdf);
-}
-
-QString textOf(const QString& program, const QStringList& arguments) {
-    return ToolOutput(program, arguments);
 }
 
 /// The two-axis beam calculated, the results window in the view of the page (6 or 7), the slider
@@ -96,7 +80,7 @@ void ReportPagesTest::resultPageJobs() {
     const std::vector<PictureBox*> pictures =
         page == 6 ? std::vector<PictureBox*>{f->Bild1, f->mby, f->bild2, f->mbx}
                   : std::vector<PictureBox*>{f->Bild1, f->fy, f->bild2, f->fx, f->fr};
-    const QStringList job = jobLines(p);
+    const QStringList job = JobLines(p.folder);
     QCOMPARE(job, QStringList({"1", QString("seite%1.rf").arg(page), "x"}) + values + QStringList{"end"});
     QCOMPARE(values.size(), page == 6 ? 15 : 8);
     for (size_t n = 0; n < pictures.size(); ++n)
@@ -119,7 +103,7 @@ void ReportPagesTest::inputPageJob() {
     QStringList fields;
     for (NumericEdit* field : p.main().eingabe)
         fields << field->text();
-    const QStringList job = jobLines(p);
+    const QStringList job = JobLines(p.folder);
     QCOMPARE(job.size(), 64);
     QCOMPARE(job, QStringList({"1", "seite5.rf", "x"}) + fields + QStringList{"end"});
     QCOMPARE(rgb(QImage(p.folder.file("temp1.bmp"))), rgb(p.main().Bild1->image()));
@@ -151,7 +135,7 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     const QString pdf = p.folder.file(QString("seite%1.pdf").arg(page));
     QVERIFY(runPravel(p, pdf));
     KeepForLook(pdf, QString("zwilar_page%1.pdf").arg(page));
-    QVERIFY2(textOf("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
+    QVERIFY2(ToolOutput("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
 
     QDir(p.folder.path()).mkdir("Bericht");
     p.fake.chooseFile(p.folder.file("Bericht/Biax.rtf"));
@@ -159,13 +143,13 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     const QString rtf = p.folder.file("Bericht/Biax.RTF");
     QCOMPARE(p.fake.dialogs.last().title, "Textseite speichern");
     QCOMPARE(p.fake.dialogs.last().filter, "RTF-Format (RTF) (*.RTF *.rtf)");
-    QCOMPARE(jobLines(p).mid(0, 3), (QStringList{"0", QString("seite%1.rf").arg(page), rtf}));
+    QCOMPARE(JobLines(p.folder).mid(0, 3), (QStringList{"0", QString("seite%1.rf").arg(page), rtf}));
     QFile folders(p.folder.file("pfd.dt"));
     QVERIFY(folders.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(folders.readLine()).trimmed(), p.folder.file("Bericht/"));
     QVERIFY(runPravel(p));
     KeepForLook(rtf, QString("zwilar_page%1.RTF").arg(page));
-    QVERIFY2(textOf("unrtf", {"--text", rtf}).contains(sample), qPrintable(sample));
+    QVERIFY2(ToolOutput("unrtf", {"--text", rtf}).contains(sample), qPrintable(sample));
     QVERIFY(QTest::qWaitForWindowActive(window)); // the focus comes back to the page
 }
 

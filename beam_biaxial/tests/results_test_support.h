@@ -141,8 +141,4 @@ inline QString cellOf(const Form1* f, int n) {
     return f->Lagerkraft[static_cast<size_t>(n)]->text();
 }
 
-inline void clickPicture(QWidget* picture) {
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
-
 } // namespace kovalt::zwilar::testing

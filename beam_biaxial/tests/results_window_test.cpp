@@ -49,12 +49,7 @@ int column(const PictureBox* picture, double x) {
 }
 
 int redPixels(const PictureBox* picture) {
-    const QImage image = picture->image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == QColor(255, 0, 0);
-    return n;
+    return countPixels(picture, QColor(255, 0, 0));
 }
 
 /// A second axis: 3 kN at 400 mm on the same two supports.

@@ -8,6 +8,7 @@
 #include "beam_biaxial/ui/results_side.h"
 
 #include "beam_common/ui/elastic_moduli_list.h"
+#include "common/testing/posted_events.h"
 #include "common/ui/outside_library.h"
 
 #include <QLabel>
@@ -104,8 +105,11 @@ void SmallWindowsTest::ownMessageBoxesLeaveTheDecompositionAsItIs() {
     QPointer<QMessageBox> own =
         new QMessageBox(QMessageBox::NoIcon, "Kräfte", "Tabelle voll !", QMessageBox::Ok, f);
     own->show();
-    QVERIFY(QTest::qWaitForWindowActive(own));
-    QTest::qWait(20);
+    // The application has made it the active window, and the window's answer to losing the
+    // activation has run.
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == own; }));
+    QVERIFY(WaitForPostedEvents());
+    QVERIFY(f->isVisible());
     delete own;
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f));
@@ -123,10 +127,7 @@ void SmallWindowsTest::everyClosingClearsTheDecomposition() {
     // Another window of the program becoming active closes it like "Abbrechen".
     decompose(f, "100", "30");
     {
-        QWidget other;
-        other.setWindowModality(Qt::ApplicationModal);
-        other.show();
-        other.activateWindow();
+        const auto other = activateAnotherWindow();
         QTRY_VERIFY(f->isHidden());
     }
     QVERIFY(f);

@@ -6,7 +6,9 @@
 #include "beam_biaxial/ui/module1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/picture_readings.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/user_actions.h"
 #include "common/ui/numeric_edit.h"
 
 #include <QApplication>
@@ -34,13 +36,11 @@ struct Program {
     }
 };
 
-/// Replaces a field's text as the user would: focus, select all, type.
-inline void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    if (!text.isEmpty()) QTest::keyClicks(field, text);
-}
+using kovalt::activateAnotherWindow;
+using kovalt::clickPicture;
+using kovalt::countPixels;
+using kovalt::rgb;
+using kovalt::typeInto;
 
 /// The recorded messages as "text|title|style", for comparisons.
 inline QStringList messages(const FakeServices& fake) {

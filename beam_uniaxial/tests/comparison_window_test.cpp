@@ -217,10 +217,7 @@ void ComparisonWindowTest::leaving() {
     w = open(100, " 2");
     QVERIFY(w->Text3[0]->text().isEmpty());
     // Another window of the program becoming active unloads the comparison.
-    QWidget other;
-    other.setWindowModality(Qt::ApplicationModal);
-    other.show();
-    other.activateWindow();
+    const auto other = activateAnotherWindow();
     QTRY_VERIFY(!w);
 }
 

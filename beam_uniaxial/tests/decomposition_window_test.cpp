@@ -5,6 +5,7 @@
 
 #include "beam_uniaxial/ui/form3.h"
 
+#include "common/testing/posted_events.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -353,7 +354,7 @@ void DecompositionWindowTest::leaving() {
         new QMessageBox(QMessageBox::NoIcon, "Abbruch", "Kraft = 0", QMessageBox::Ok, w);
     own->show();
     QVERIFY(waitActive(own));
-    QTest::qWait(20);
+    QVERIFY(WaitForPostedEvents()); // the window's answer to losing the activation has run
     QVERIFY(w);
     delete own;
     w->activateWindow();
@@ -372,10 +373,7 @@ void DecompositionWindowTest::leaving() {
     w = d.open();
     QVERIFY(w->fi[0]->text().isEmpty());
     QCOMPARE(w->fyt->text(), QString("Fy: .."));
-    QWidget other;
-    other.setWindowModality(Qt::ApplicationModal);
-    other.show();
-    other.activateWindow();
+    const auto other = activateAnotherWindow();
     QTRY_VERIFY(!w);
 }
 

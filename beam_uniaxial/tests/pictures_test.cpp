@@ -52,11 +52,6 @@ void enterSampleBeam(Program& p) {
     p.module.beam.RightEndClamped = 1;
 }
 
-QColor pixelAt(PictureBox* picture, double x, double y) {
-    const QPointF at = picture->toPixel(x, y);
-    return picture->image().pixelColor(qRound(at.x()), qRound(at.y()));
-}
-
 } // namespace
 
 void PicturesTest::sketchShowsTheBeamAsEntered() {
@@ -176,16 +171,9 @@ void PicturesTest::mainWindowCaptions() {
         QCOMPARE(buttons[i]->size(), QSize(Tw(2145), Tw(555)));
         if (i > 0) QVERIFY(buttons[i]->x() > buttons[i - 1]->x());
     }
-    auto holds = [](PictureBox* picture, const QColor& colour) {
-        const QImage& image = picture->image();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) == colour) return true;
-        return false;
-    };
-    QVERIFY(holds(f.Picture5, QBColor(12))); // the support symbols
-    QVERIFY(holds(f.Picture2, QBColor(4)));  // the hatched wall
-    QVERIFY(holds(f.Picture3, QBColor(1)));  // the load arrows
+    QVERIFY(countPixels(f.Picture5, QBColor(12)) > 0); // the support symbols
+    QVERIFY(countPixels(f.Picture2, QBColor(4)) > 0);  // the hatched wall
+    QVERIFY(countPixels(f.Picture3, QBColor(1)) > 0);  // the load arrows
     for (QLineEdit* box : f.Text1)
         QVERIFY(!box->isEnabled());
     QStringList labels;

@@ -115,25 +115,9 @@ void savePage(Program& p, int page) {
     }
 }
 
-QStringList jobLines(Program& p) {
-    QFile job(p.folder.file("rtfdat.dt"));
-    if (!job.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(job.readAll()).split("\r\n");
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
-
-QImage rgb(const QImage& image) {
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // Runs the report program of the folder on the job, as the started program would; its output.
 bool runPravel(Program& p, const QString& pdf = {}) {
     return RunPravelIn(p.folder, {"seite1.rf", "seite2.rf", "seite3.rf", "seite4.rf"}, pdf);
-}
-
-QString textOf(const QString& program, const QStringList& arguments) {
-    return ToolOutput(program, arguments);
 }
 
 const int kValueCounts[] = {0, 77, 40, 68, 6};
@@ -162,7 +146,7 @@ void ReportPagesTest::printJobs() {
         p.fake.answerNext(kAnswerYes);
     }
     printPage(p, page);
-    const QStringList job = jobLines(p);
+    const QStringList job = JobLines(p.folder);
     QCOMPARE(job.size(), 4 + kValueCounts[page]);
     QCOMPARE(job.mid(0, 3), (QStringList{"1", QString("seite%1.rf").arg(page), "x"}));
     QCOMPARE(job.mid(3, kValueCounts[page]), shown.values);
@@ -194,21 +178,21 @@ void ReportPagesTest::pravelPrintsAndSavesEachPage() {
     const QString pdf = p.folder.file(QString("seite%1.pdf").arg(page));
     QVERIFY(runPravel(p, pdf));
     KeepForLook(pdf, QString("zazidid_report_page%1.pdf").arg(page));
-    QVERIFY2(textOf("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
+    QVERIFY2(ToolOutput("pdftotext", {pdf, "-"}).contains(sample), qPrintable(sample));
 
     QDir(p.folder.path()).mkdir("Berichte");
     p.fake.chooseFile(p.folder.file("Berichte/Seite.rtf"));
     savePage(p, page);
     const QString rtf = p.folder.file("Berichte/Seite.RTF");
     QCOMPARE(p.fake.dialogs.last().title, "Textseite speichern");
-    QCOMPARE(jobLines(p).mid(0, 3), (QStringList{"0", QString("seite%1.rf").arg(page), rtf}));
+    QCOMPARE(JobLines(p.folder).mid(0, 3), (QStringList{"0", QString("seite%1.rf").arg(page), rtf}));
     QCOMPARE(QString::fromStdString(p.module.CurrentFilePath), rtf);
     QVERIFY(runPravel(p));
     KeepForLook(rtf, QString("zazidid_report_page%1.RTF").arg(page));
     QFile document(rtf);
     QVERIFY(document.open(QIODevice::ReadOnly));
     QCOMPARE(int(document.readAll().count("\\pngblip")), int(shown.pictures.size()));
-    QVERIFY2(textOf("unrtf", {"--text", rtf}).contains(sample), qPrintable(sample));
+    QVERIFY2(ToolOutput("unrtf", {"--text", rtf}).contains(sample), qPrintable(sample));
 }
 
 void ReportPagesTest::withoutStiffnessTheNoticeStandsForTheDeflection() {
@@ -229,7 +213,7 @@ void ReportPagesTest::withoutStiffnessTheNoticeStandsForTheDeflection() {
     p.fake.answerNext(kAnswerYes);
     clickPicture(page3->Picture2);
     QCOMPARE(rgb(QImage(p.folder.file("temp4.bmp"))), rgb(page3->Pic4->image()));
-    QCOMPARE(jobLines(p).mid(3, 6), (QStringList{"-3", " 0", "-4000", " 0", "     -", "     -"}));
+    QCOMPARE(JobLines(p.folder).mid(3, 6), (QStringList{"-3", " 0", "-4000", " 0", "     -", "     -"}));
 }
 
 void ReportPagesTest::pageOneKeptFromAnEarlierBeamReportsTheNextOne() {
@@ -247,7 +231,7 @@ void ReportPagesTest::pageOneKeptFromAnEarlierBeamReportsTheNextOne() {
     p.fake.answerNext(kAnswerYes);
     clickPicture(page1->Picture5);
     const QStringList values = captions(page1->erg) + captions(page1->fe) + captions(page1->we);
-    QCOMPARE(jobLines(p).mid(3, kValueCounts[2]), values);
+    QCOMPARE(JobLines(p.folder).mid(3, kValueCounts[2]), values);
     QCOMPARE(values.count("         -"), 32); // no deflection of the earlier beam
     QCOMPARE(rgb(QImage(p.folder.file("temp1.bmp"))), rgb(page1->Bild1->image()));
     QCOMPARE(rgb(QImage(p.folder.file("temp2.bmp"))), rgb(page1->quer->image()));

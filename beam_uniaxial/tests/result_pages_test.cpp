@@ -33,20 +33,6 @@ class ResultPagesTest : public QObject {
 
 namespace {
 
-QColor pixelAt(PictureBox* picture, double x, double y) {
-    const QPointF at = picture->toPixel(x, y);
-    return picture->image().pixelColor(qRound(at.x()), qRound(at.y()));
-}
-
-int countPixels(PictureBox* picture, const QColor& colour) {
-    const QImage image = picture->image();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    return count;
-}
-
 // The x on the page (pixels) of a point of a picture given in its units.
 double pageX(PictureBox* picture, double x) {
     return picture->mapTo(picture->window(), QPoint(0, 0)).x() + 2 + picture->toPixel(x, 0).x();

@@ -9,7 +9,9 @@
 #include "beam_uniaxial/ui/modul1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/picture_readings.h"
 #include "common/testing/snapshot.h"
+#include "common/testing/user_actions.h"
 #include "common/ui/numeric_edit.h"
 
 #include <QApplication>
@@ -34,13 +36,12 @@ struct Program {
     Form2& lineLoads() { return module.form2(); }
 };
 
-/// Replaces a field's text as the user would: focus, select all, type.
-inline void typeInto(QLineEdit* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    if (!text.isEmpty()) QTest::keyClicks(field, text);
-}
+using kovalt::activateAnotherWindow;
+using kovalt::clickPicture;
+using kovalt::countPixels;
+using kovalt::pixelAt;
+using kovalt::rgb;
+using kovalt::typeInto;
 
 /// The texts of the recorded messages, for comparisons.
 inline QStringList messageTexts(const FakeServices& fake) {
@@ -53,11 +54,6 @@ inline QStringList messageTexts(const FakeServices& fake) {
 } // namespace kovalt::zazidid::testing
 
 namespace kovalt::zazidid::testing {
-
-/// Clicks a picture button as the user does.
-inline void clickPicture(QWidget* picture) {
-    QTest::mouseClick(picture, Qt::LeftButton);
-}
 
 /// Waits until window is the active window of the program.
 inline bool waitActive(QWidget* window) {

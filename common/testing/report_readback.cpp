@@ -8,6 +8,14 @@
 
 namespace kovalt {
 
+QStringList JobLines(const TempProgramFolder& folder) {
+    QFile job(folder.file("rtfdat.dt"));
+    if (!job.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromUtf8(job.readAll()).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
 bool RunPravelIn(const TempProgramFolder& folder, const QStringList& templates, const QString& pdf) {
     folder.copyFromBuild(QStringList{"pravel"} + templates);
     QFile::setPermissions(folder.file("pravel"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

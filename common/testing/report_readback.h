@@ -1,5 +1,5 @@
-// Report pages in tests: the real pravel run on the job of a temporary program folder, and what
-// pdftotext or unrtf read back from its output.
+// Report pages in tests: the job a window wrote, the real pravel run on it in a temporary program
+// folder, and what pdftotext or unrtf read back from its output.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,10 @@
 namespace kovalt {
 
 class TempProgramFolder;
+
+/// The lines of the folder's report job "rtfdat.dt", each ended by CR LF (a line ended otherwise
+/// stays joined to the next); empty when there is no job.
+QStringList JobLines(const TempProgramFolder& folder);
 
 /// Copies pravel and the templates into the folder and runs it there as a started program would
 /// (printing into pdf when given); true when it ended normally with status 0.

@@ -4,6 +4,7 @@
 #include "common/ui/program_setup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -38,9 +39,13 @@ void ProgramSetupTest::aFreshWindowIgnoresQueuedClicks() {
     int clicks = 0;
     connect(&button, &QPushButton::clicked, [&] { ++clicks; });
     button.show();
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     QTest::mouseClick(&button, Qt::LeftButton); // the second click of the double click
     QCOMPARE(clicks, 0);
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    // Once the window has been shown for longer than the double-click interval, clicks count.
+    const int interval = QApplication::doubleClickInterval();
+    QVERIFY(QTest::qWaitFor([&] { return sinceShown.hasExpired(interval); }, interval + 5000));
     QTest::mouseClick(&button, Qt::LeftButton); // a deliberate click
     QCOMPARE(clicks, 1);
 }

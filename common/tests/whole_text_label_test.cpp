@@ -1,6 +1,6 @@
-// A computed value in a narrow label or line edit is shown whole: a long number keeps its exponent
-// in view instead of losing its tail at the edge, in a narrower or smaller face of the same font
-// that is the widget's own font; a box the user types in keeps its normal font and scrolls.
+// A computed value in a narrow label or line edit is shown whole, its tail (the exponent, the last
+// digits) in view, in a narrower or smaller face of the same font that is the widget's own font; a
+// box the user types in keeps its normal font and scrolls.
 #include "common/testing/cut_texts.h"
 #include "common/ui/look.h"
 #include "common/ui/numeric_edit.h"
@@ -77,7 +77,8 @@ void WholeTextLabelTest::aLabelTakesTheFittedFont() {
 }
 
 void WholeTextLabelTest::aLineEditShowsTheWholeValueFromItsStart() {
-    // The sektrum box of 900 twips with the moment of inertia that scrolled to "'998.9869".
+    // A sektrum box of 900 twips with a moment of inertia that, scrolled to its end in the normal
+    // font, would show "'998.9869".
     QWidget window;
     auto* edit = new NumericEdit(&window);
     edit->setGeometry(0, 0, 60, 21);

@@ -26,8 +26,13 @@ QFont SuiteFont(const QString& designedFamily, double points, bool bold, bool it
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
-    // No ligatures: a printed "fi" or "fl" stays two letters, so the sheet is searchable as
-    // written. Spacing other than 100 % turns them off; this one moves no letter by a pixel.
+    // No ligatures. pravel prints its pages and manovi its help pages with this font; a "fi", "fl"
+    // or "ff" joined into one glyph goes into a PDF as a ligature character, and a search for the
+    // word as written ("Auflagerkraft") would not find it. Qt joins letters only in a font without
+    // letter spacing: any spacing set, 100 % included, turns the joining off. Qt keeps the spacing
+    // in steps of 1/64 %, so 100.001 % is exactly 100 % and adds nothing between letters: on screen
+    // as on paper, text without such pairs stands pixel for pixel where it would without it, and
+    // the pairs show as the two letters the sheet prints.
     font.setLetterSpacing(QFont::PercentageSpacing, 100.001);
     return font;
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -30,6 +31,30 @@ QMdiSubWindow* windowOf(QWidget* page) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(w)) return window;
     return nullptr;
 }
+
+// The window states the window system reports for a frame, in the order its answers arrive, and
+// whether the frame was still maximised when an answer came (what the one before left).
+class StateAnswers : public QObject {
+  public:
+    explicit StateAnswers(QWidget* frame) : frame_(frame) { frame->windowHandle()->installEventFilter(this); }
+    QList<Qt::WindowStates> states;
+    bool foundMaximised = false;
+    /// Waits until the window system has reported the state (after the answers counted before).
+    bool waitFor(Qt::WindowState state, qsizetype after = 0) {
+        return QTest::qWaitFor([&] { return states.indexOf(state, after) >= 0; });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange || !event->spontaneous()) return false;
+        foundMaximised = foundMaximised || frame_->isMaximized();
+        states << static_cast<QWindow*>(watched)->windowStates();
+        return false;
+    }
+
+  private:
+    QWidget* frame_;
+};
 
 // The scroll bar that scrolls a page taller than the area.
 QScrollBar* scrollBarOf(QWidget* page) {
@@ -235,15 +260,21 @@ void HelpFrameTest::frameOpensAtTheTopWithItsSize() {
 
 void HelpFrameTest::maximisingSnapsBackAndMinimisingWorks() {
     const QSize size(Tw(7800), Tw(8000));
+    StateAnswers answers(frame_.get());
     frame_->showMaximized();
     QTRY_VERIFY(!frame_->isMaximized());
     QCOMPARE(frame_->frameGeometry().size(), size);
     frame_->resize(800, 700);
     QCOMPARE(frame_->frameGeometry().size(), size);
-    QTest::qWait(50); // the window system's answers to the snapping back arrive first
+    // The window system's answers: the maximised state, then the normal one of the snapping back.
+    QVERIFY(answers.waitFor(Qt::WindowMaximized));
+    QVERIFY(answers.waitFor(Qt::WindowNoState, answers.states.indexOf(Qt::WindowMaximized)));
+    QVERIFY(!answers.foundMaximised); // no answer left it maximised
     QVERIFY(!frame_->isMaximized());
+    QCOMPARE(frame_->frameGeometry().size(), size);
+    const qsizetype beforeMinimising = answers.states.size();
     frame_->showMinimized();
-    QTest::qWait(50);
+    QVERIFY(answers.waitFor(Qt::WindowMinimized, beforeMinimising));
     QVERIFY(frame_->isMinimized());
     frame_->showNormal();
     QTRY_VERIFY(!frame_->isMinimized());

@@ -1,14 +1,10 @@
 // The help pages: every designed text present exactly, the value places of the mock-ups, the
-// Indizes text broken into its lines, and the inert mock-ups. With KOVALT_SNAPSHOT_DIR naming a
-// folder, every page and the frame are saved there as PNG to be looked at.
+// Indizes text broken into its lines, and the inert mock-ups.
 #include "help_viewer/ui/help_navigation.h"
 #include "help_viewer/ui/help_page.h"
 #include "help_viewer/ui/help_page_factory.h"
-#include "help_viewer/ui/mdi_form1.h"
 
 #include "common/testing/cut_texts.h"
-#include "common/testing/fake_services.h"
-#include "common/testing/snapshot.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -265,7 +261,6 @@ class HelpPagesTest : public QObject {
     void linesDesignedAsOneStayOneLine_data();
     void linesDesignedAsOneStayOneLine();
     void exampleDataHasOneColonPerRow();
-    void renderEveryPageAndTheFrame();
 
   private:
     RecordingNavigation navigation_;
@@ -413,25 +408,6 @@ void HelpPagesTest::exampleDataHasOneColonPerRow() {
         if (label->text() == ":") colons << label->pos();
     QCOMPARE(colons.size(), 2);
     QVERIFY2(colons[0] != colons[1], "two colons at the same place");
-}
-
-void HelpPagesTest::renderEveryPageAndTheFrame() {
-    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR names no folder");
-    for (int number : kPages) {
-        std::unique_ptr<HelpPage> page(CreateHelpPage(static_cast<std::int16_t>(number), navigation_));
-        QVERIFY(SaveSnapshot(page.get(), QString("manovi_page%1").arg(number)));
-    }
-    FakeServices fake;
-    MDIForm1 frame;
-    frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&frame));
-    QVERIFY(SaveSnapshot(&frame, "manovi_frame"));
-    frame.Picture4_Click(); // page 6, scrolled to its end
-    QTest::qWait(20);
-    for (QScrollBar* bar : frame.findChildren<QScrollBar*>()) // the page's own, and the area's
-        if (bar->orientation() == Qt::Vertical) bar->setValue(bar->maximum());
-    QTest::qWait(20);
-    QVERIFY(SaveSnapshot(&frame, "manovi_frame_page6_end"));
 }
 
 QTEST_MAIN(HelpPagesTest)

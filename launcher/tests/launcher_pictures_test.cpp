@@ -1,6 +1,7 @@
 // The drawn pictures of the launcher: tiles, case pictures, case drawings and button faces. Each
 // must show something (not one flat colour) and differ from its siblings. With KOVALT_SNAPSHOT_DIR
 // set to a folder, every picture is also saved there as PNG to be looked at.
+#include "common/testing/picture_readings.h"
 #include "common/testing/snapshot.h"
 #include "common/ui/calculator/picture_buttons.h"
 #include "launcher/ui/launcher_tiles.h"
@@ -8,22 +9,9 @@
 #include "launcher/ui/torsion_drawings.h"
 
 #include <QtTest>
-#include <set>
 
 using namespace kovalt;
 using namespace kovalt::launcher;
-
-namespace {
-
-int colourCount(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
-
-} // namespace
 
 class LauncherPicturesTest : public QObject {
     Q_OBJECT

@@ -1,20 +1,14 @@
 // The torsion formulas before rounding, against values worked by hand from the formulas, and the
 // shape factors of a rectangle.
 #include "launcher/core/torsion_formulas.h"
+#include "near_hand.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace kovalt::launcher::torsion;
-
-namespace {
-// The hand values are given to 9 significant digits.
-testing::AssertionResult nearHand(double value, double hand) {
-    if (std::fabs(value - hand) <= 1e-8 * std::fabs(hand)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << value << " instead of " << hand;
-}
-} // namespace
+using kovalt::launcher::torsion_tests::nearHand;
 
 TEST(TorsionFormulas, PowerAndTorque) {
     EXPECT_TRUE(nearHand(TorqueOfPower(10, 1000), 95.4929658));

@@ -3,6 +3,7 @@
 #include "launcher/core/root_of_increasing.h"
 #include "launcher/core/torsion_formulas.h"
 #include "launcher/core/torsion_solvers.h"
+#include "near_hand.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,13 @@
 #include <functional>
 
 using namespace kovalt::launcher::torsion;
+using kovalt::launcher::torsion_tests::nearHand;
 
 namespace {
 constexpr double kStressAgreement = 1e-9; // relative, stress at the returned dimension
 
 double relative(double a, double b) {
     return std::fabs(a - b) / std::fabs(b);
-}
-
-// The hand values are given to 9 significant digits.
-testing::AssertionResult nearHand(double value, double hand) {
-    if (relative(value, hand) <= 1e-8) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << value << " instead of " << hand;
 }
 
 // The stress at x agrees with tau; where the stress is so steep that the neighbouring doubles of x

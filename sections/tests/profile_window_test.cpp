@@ -1,11 +1,10 @@
 // The profile window driven as a user would: the start, the profile choice with its stale hidden
 // rows, the keyboard, Berechnen through the real rounding library with its failures, Neu, the info
-// window, Beenden and the close box. With KOVALT_SNAPSHOT_DIR set, the window is saved as PNG.
+// window, Beenden and the close box.
 #include "common/core/files.h"
 #include "profile_window_fixture.h"
 
 #include "common/testing/fake_services.h"
-#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -73,7 +72,6 @@ class ProfileWindowTest : public QObject {
     void leave_data();
     void leave();
     void closeBoxReturnsToTheLauncher();
-    void screenshot();
 
   private:
     void type(int input, const QString& text) { QTest::keyClicks(p_->window->sinput(input), text); }
@@ -355,19 +353,6 @@ void ProfileWindowTest::closeBoxReturnsToTheLauncher() {
     QCOMPARE(p_->fake->started, QStringList{p_->folder->file("KOVALT")});
     QCOMPARE(p_->fake->ended, 1);
     QVERIFY(p_->fake->messages.isEmpty()); // no question
-}
-
-void ProfileWindowTest::screenshot() {
-    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
-    choose(15);
-    type(0, "80");
-    type(1, "120");
-    type(2, "10");
-    type(3, "12");
-    compute();
-    SaveSnapshot(p_->window.get(), "sektrum_form1");
-    QTest::mouseClick(p_->window->Picture18, Qt::LeftButton);
-    SaveSnapshot(p_->window->infoWindow(), "sektrum_form3");
 }
 
 QTEST_MAIN(ProfileWindowTest)

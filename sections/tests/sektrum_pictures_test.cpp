@@ -1,6 +1,7 @@
 // The drawn pictures of sektrum: the fifteen icons and large drawings must each show something and
 // differ from their siblings, and the drawings' axes must cross at the computed centroid. With
 // KOVALT_SNAPSHOT_DIR set to a folder, every picture is also saved there as PNG to be looked at.
+#include "common/testing/picture_readings.h"
 #include "common/testing/snapshot.h"
 #include "sections/ui/profile_canvas.h"
 #include "sections/ui/profile_outline.h"
@@ -11,19 +12,11 @@
 
 #include <QDir>
 #include <QtTest>
-#include <set>
 
 using namespace kovalt::sektrum;
+using kovalt::colourCount;
 
 namespace {
-
-int colourCount(const QImage& image) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return static_cast<int>(colours.size());
-}
 
 // All pictures of a family on one sheet, five to a line, to be looked at together.
 void keepSheet(const QList<QImage>& images, const QString& name) {

@@ -1,13 +1,11 @@
 // The stress windows through the real profile window: take-over of section values, Berechnen with its
 // refusals, the allowable-stress lists and the life cycle (placement, closing on the profile window's
-// activation, one at a time, fresh at every opening). With KOVALT_SNAPSHOT_DIR set, each window is
-// saved as PNG.
+// activation, one at a time, fresh at every opening).
 #include "allowable_stress_expected.h"
 
 #include "profile_window_fixture.h"
 
 #include "common/testing/fake_services.h"
-#include "common/testing/snapshot.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -64,7 +62,6 @@ class StressWindowTest : public QObject {
     void listsOfEveryWindow();
     void lifeCycle();
     void windowManagerCloseActsAsAbbrechen();
-    void screenshots();
 
   private:
     void profile(int number, const QStringList& inputs);
@@ -316,20 +313,6 @@ void StressWindowTest::windowManagerCloseActsAsAbbrechen() {
     s->close();
     QTRY_VERIFY(!s);
     QVERIFY(p_->window->isVisible());
-}
-
-void StressWindowTest::screenshots() {
-    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
-    profile(15, {"80", "120", "10", "12"});
-    const char* names[] = {"Form2", "form12", "form13", "form14"};
-    int n = 0;
-    for (QAction* entry : {p_->window->zug, p_->window->druck, p_->window->biegung, p_->window->Torsion}) {
-        StressWindow& s = open(entry);
-        QTest::keyClicks(s.feld(0), "1000");
-        s.Command1->click();
-        s.Command3->click();
-        SaveSnapshot(&s, QString("sektrum_") + names[n++]);
-    }
 }
 
 QTEST_MAIN(StressWindowTest)

@@ -1,17 +1,7 @@
-// The picture store: 14 pictures of 101 × 30 pixels, each with a drawing of its own. With
-// KOVALT_SNAPSHOT_DIR set, the pictures (enlarged) and the windows are also saved there as PNG for
-// a look by eye.
-#include "unit_converter/ui/form1.h"
-#include "unit_converter/ui/form2.h"
+// The picture store: 14 pictures of 101 × 30 pixels, each with a drawing of its own.
+#include "unit_converter/core/quantity_table.h"
 #include "unit_converter/ui/quantity_pictures.h"
 
-#include "common/testing/fake_services.h"
-#include "common/testing/snapshot.h"
-
-#include "common/ui/numeric_edit.h"
-
-#include <QPainter>
-#include <QPushButton>
 #include <QtTest>
 #include <set>
 
@@ -39,7 +29,6 @@ class ConverterPicturesTest : public QObject {
     void fourteenPicturesOfTheirSize_data();
     void fourteenPicturesOfTheirSize();
     void everyPictureDiffersAndOthersAreEmpty();
-    void renderForALook();
 };
 
 void ConverterPicturesTest::fourteenPicturesOfTheirSize_data() {
@@ -69,36 +58,6 @@ void ConverterPicturesTest::everyPictureDiffersAndOthersAreEmpty() {
     QCOMPARE(seen.size(), size_t(14));
     for (int index : {-1, 13, 14, 16})
         QVERIFY(PictureStore(index).isNull());
-}
-
-void ConverterPicturesTest::renderForALook() {
-    if (SnapshotFolder().isEmpty()) QSKIP("KOVALT_SNAPSHOT_DIR not set");
-    QImage sheet(2 * 414, 7 * 130, QImage::Format_RGB32); // all 14, four times enlarged
-    sheet.fill(Qt::gray);
-    QPainter p(&sheet);
-    int n = 0;
-    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kStartPicture}) {
-        const QImage big =
-            PictureStore(index).scaled(404, 120, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        p.drawImage((n % 2) * 414 + 5, (n / 2) * 130 + 5, big);
-        ++n;
-    }
-    p.end();
-    SaveSnapshot(sheet, "converter_pictures");
-    TempProgramFolder folder;
-    folder.copyFromBuild({"libwirbo.so"});
-    FakeServices fake;
-    Form1 w;
-    w.show();
-    SaveSnapshot(&w, "converter_start");
-    w.long_Click();
-    QTest::keyClicks(w.inp[4], "1");
-    w.ein[4]->click();
-    SaveSnapshot(&w, "converter_length");
-    w.msp_Click();
-    SaveSnapshot(&w, "converter_stress");
-    w.Command1_Click();
-    SaveSnapshot(w.infoWindow(), "converter_info");
 }
 
 QTEST_MAIN(ConverterPicturesTest)

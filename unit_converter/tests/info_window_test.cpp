@@ -93,8 +93,13 @@ void InfoWindowTest::twoInfoClicksGiveOneWindow() {
     w.Command1->click();
     QPointer<Form2> first = w.infoWindow();
     w.Command1->click();
+    QPointer<Form2> second = w.infoWindow();
     QTRY_VERIFY(first.isNull());
-    QTest::qWait(100); // late activations from the first window's close must not take the new one
+    // The window system activates windows in the order asked for: once the new window is active,
+    // the late activations from the main window's show and the first window's close have arrived,
+    // and must not have taken it.
+    QVERIFY(QTest::qWaitFor([&] { return !second || QApplication::activeWindow() == second; }));
+    QVERIFY(second);
     QCOMPARE(OpenInfoWindows(), 1);
     QCOMPARE(w.infoWindow()->pos(), w.pos());
 }
