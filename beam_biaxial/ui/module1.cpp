@@ -8,6 +8,7 @@
 #include "beam_biaxial/core/beam_sketch.h"
 #include "beam_biaxial/core/input_check.h"
 #include "beam_biaxial/core/input_file.h"
+#include "beam_common/core/number_overflow.h"
 #include "beam_common/ui/stroke_picture.h"
 
 #include "common/core/app_folder.h"
@@ -23,6 +24,7 @@
 namespace kovalt::zwilar {
 
 Module1::Module1() : form14_(std::make_unique<Form14>(*this)) {
+    NumericEdit::setOverflowNotice(beam::kNumberOverflow);
     SketchTargetForm = form14_.get();
 }
 

@@ -1,6 +1,8 @@
 // Comparison of moment of inertia and deflection.
 #include "inertia_comparison.h"
 
+#include "beam_common/core/number_overflow.h"
+
 #include "common/core/number_form.h"
 
 #include <cmath>
@@ -28,7 +30,7 @@ ComparisonResult CompareInertiaAndDeflection(const ComparisonTexts& texts) {
     // A tiny Iv or fv against a large I or f can leave the range of numbers: nothing to show.
     if (!std::isfinite(value)) {
         result.field.reset();
-        result.notice = Notice{"Fehler: Zahlenüberlauf !", "Error:", kMsgOk};
+        result.notice = beam::kNumberOverflow;
         return result;
     }
     result.text = Str(value);

@@ -9,9 +9,14 @@
 #include "number_field.h"
 #include "result_module.h"
 
+#include "beam_common/core/number_overflow.h"
+
+#include "common/ui/numeric_edit.h"
+
 namespace kovalt::zazidid {
 
 Modul1::Modul1() {
+    NumericEdit::setOverflowNotice(beam::kNumberOverflow);
     form4_ = std::make_unique<Form4>(*this);
     form4_->Form_Load();
     results_ = std::make_unique<ResultModule>(*this);

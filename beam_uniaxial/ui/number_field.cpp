@@ -1,6 +1,7 @@
 // Key handling of the numeric fields.
 #include "number_field.h"
 
+#include "beam_common/core/number_overflow.h"
 #include "beam_uniaxial/core/number_fields.h"
 
 #include "common/core/number_form.h"
@@ -13,7 +14,7 @@ namespace kovalt::zazidid {
 void FormatNumberRight13(double value, QString& text, QWidget* owner) {
     const auto formatted = FormatNumberRight13(value);
     text = formatted ? QString::fromStdString(*formatted) : QString();
-    if (!formatted) MsgBox("Fehler: Zahlenüberlauf !", "Error:", kMsgOk, owner);
+    if (!formatted) ShowNotice(beam::kNumberOverflow, owner);
 }
 
 void ClearFieldOnNumberOverflow(QString& text, QWidget* owner) {

@@ -19,6 +19,8 @@ inline constexpr const char* kMsgIncomplete = "Eingaben unvollständig oder fehl
 inline constexpr const char* kMsgNothingMissing = "Alle Werte eingetragen. Berechnung unnötig !";
 inline constexpr const char* kMsgNotFinite =
     "Das Ergebnis liegt außerhalb des darstellbaren Zahlenbereichs ! Bitte Eingaben prüfen.";
+/// The same as a whole message: also what a row says of a number pasted beyond the range of a double.
+inline const Notice kNotFiniteNotice{kMsgNotFinite, "Error", kMsgCritical};
 
 /// Places after the point of every computed value.
 inline constexpr int16_t kMissingValueDigits = 4;

@@ -35,7 +35,8 @@ void DriveOfPath(std::string& drive, const std::string& path);
 /// every other code becomes 0 (the box drops the key).
 void NumericKeyFilter(int16_t& keyCode);
 
-/// A pasted or dropped text filtered like typed keys (backspace and every dropped character removed).
+/// Several characters typed at once (a composed key, an input method's commit) filtered key by key
+/// (backspace and every dropped character removed). Pasted text is never filtered: see ReadPastedNumber.
 std::string FilterNumericText(const std::string& text);
 
 } // namespace kovalt

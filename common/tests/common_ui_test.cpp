@@ -9,7 +9,6 @@
 #include "common/ui/program_start.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QtTest>
@@ -27,7 +26,6 @@ class CommonUiTest : public QObject {
     void missingLibraryIsReportedNotCrashed();
     void rounderOfTheNamedLibrary();
     void numericEditFiltersTypedKeys();
-    void numericEditFiltersPastedText();
     void numericEditFiltersEveryWayOfTyping_data();
     void numericEditFiltersEveryWayOfTyping();
     void typedLengthLimitLeavesProgramText();
@@ -126,16 +124,6 @@ void CommonUiTest::numericEditFiltersTypedKeys() {
     QCOMPARE(edit.text(), QString(".5"));
     QTest::keyClicks(&edit, "-+");
     QCOMPARE(edit.text(), QString(".5-+"));
-}
-
-void CommonUiTest::numericEditFiltersPastedText() {
-    NumericEdit edit;
-    QApplication::clipboard()->setText("1 2a,5");
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit.text(), QString("12.5"));
-    edit.clear();
-    edit.pasteFiltered();
-    QCOMPARE(edit.text(), QString("12.5"));
 }
 
 void CommonUiTest::numericEditFiltersEveryWayOfTyping_data() {

@@ -19,7 +19,7 @@ TEST(NumericKeyFilterTest, PassesNumberKeysAndDropsTheRest) {
     }
 }
 
-TEST(NumericKeyFilterTest, FiltersPastedText) {
+TEST(NumericKeyFilterTest, FiltersSeveralTypedCharacters) {
     EXPECT_EQ(FilterNumericText("1 2a,5"), "12.5");
     EXPECT_EQ(FilterNumericText("-3e5\t\b"), "-35");
     EXPECT_EQ(FilterNumericText("Länge 7"), "7");

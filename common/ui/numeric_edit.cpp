@@ -1,8 +1,11 @@
 // Numeric text box.
 #include "numeric_edit.h"
 #include "look.h"
+#include "messages.h"
+#include "services.h"
 #include "whole_text.h"
 
+#include "common/core/pasted_number.h"
 #include "common/core/strings.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <utility>
 
 namespace kovalt {
 
@@ -20,7 +24,21 @@ NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
     KeepTextWhole(this); // a value wider than the box is shown whole while the box has no focus
 }
 
-void NumericEdit::insertFiltered(const QString& text) {
+namespace {
+
+/// The program's overflow message (NumericEdit::setOverflowNotice).
+std::optional<Notice>& overflowNotice() {
+    static std::optional<Notice> notice;
+    return notice;
+}
+
+} // namespace
+
+void NumericEdit::setOverflowNotice(std::optional<Notice> notice) {
+    overflowNotice() = std::move(notice);
+}
+
+void NumericEdit::insertTyped(const QString& text) {
     QString kept = numeric_ ? QString::fromStdString(FilterNumericText(text.toStdString())) : text;
     if (typedLimit_ > 0) {
         const qsizetype room = typedLimit_ - (this->text().size() - selectedText().size());
@@ -29,15 +47,43 @@ void NumericEdit::insertFiltered(const QString& text) {
     if (!kept.isEmpty()) insert(kept);
 }
 
-void NumericEdit::pasteFiltered() {
-    if (isReadOnly()) return;
-    insertFiltered(QApplication::clipboard()->text());
+// A paste is never cut to the typed length limit, and never filtered character by character: a
+// number either goes in as it stands or not at all. Inserted into text already in the box, the
+// result must read as one number as well; otherwise the box would show digits that Val reads as
+// another number ("5" pasted into "1.2" after the point, "-1" after "3").
+bool NumericEdit::insertWhole(const QString& text, std::optional<int> position) {
+    if (isReadOnly()) return false;
+    const int from = position ? *position : hasSelectedText() ? selectionStart() : cursorPosition();
+    const int replaced = position ? 0 : static_cast<int>(selectedText().size());
+    QString taken = text;
+    NumberTextKind kind = NumberTextKind::Number;
+    if (numeric_) {
+        const PastedNumber number = ReadPastedNumber(text.toStdString());
+        taken = QString::fromStdString(number.text);
+        kind = number.kind;
+        if (kind == NumberTextKind::Number)
+            kind = KindOfNumberText(QString(this->text()).replace(from, replaced, taken).toStdString());
+    }
+    if (kind == NumberTextKind::Overflow) {
+        if (overflowNotice())
+            ShowNotice(*overflowNotice(), window());
+        else
+            services().beep();
+    }
+    if (kind != NumberTextKind::Number) return false;
+    if (position) setCursorPosition(*position);
+    insert(taken);
+    return true;
+}
+
+void NumericEdit::pasteWhole() {
+    insertWhole(QApplication::clipboard()->text());
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event) {
     emit keyPressed(event->key(), event->modifiers());
     if (event->matches(QKeySequence::Paste)) {
-        pasteFiltered();
+        pasteWhole();
         return;
     }
     const QString typed = event->text();
@@ -50,11 +96,11 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool shortcut = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
     if (printable && !shortcut) {
-        insertFiltered(typed);
+        insertTyped(typed);
         return;
     }
     if (!typed.isEmpty() && !shortcut && typed[0].isPrint()) {
-        insertFiltered(typed); // several characters at once (a composed key)
+        insertTyped(typed); // several characters at once (a composed key)
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -63,7 +109,7 @@ void NumericEdit::keyPressEvent(QKeyEvent* event) {
 void NumericEdit::inputMethodEvent(QInputMethodEvent* event) {
     // Dead keys and compose sequences arrive as a commit of the input method: filtered like typed
     // keys; a pending composition is not shown.
-    if (!isReadOnly() && !event->commitString().isEmpty()) insertFiltered(event->commitString());
+    if (!isReadOnly() && !event->commitString().isEmpty()) insertTyped(event->commitString());
     event->accept();
 }
 
@@ -84,30 +130,49 @@ void NumericEdit::focusOutEvent(QFocusEvent* event) {
 
 void NumericEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
+    // Qt's paste entry carries neither a name nor a fixed text (it is translated): it is the entry
+    // connected to QLineEdit::paste, by name or by pointer.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, nullptr, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &NumericEdit::pasteFiltered);
-        }
+        const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                           disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (paste) connect(action, &QAction::triggered, this, &NumericEdit::pasteWhole);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
+void NumericEdit::dragEnterEvent(QDragEnterEvent* event) {
+    beforeDrag_ = Caret{cursorPosition(), selectionStart(), static_cast<int>(selectedText().size())};
+    QLineEdit::dragEnterEvent(event);
+}
+
+void NumericEdit::restore(const Caret& caret) {
+    if (caret.selectionStart >= 0)
+        setSelection(caret.selectionStart, caret.selectionLength);
+    else
+        setCursorPosition(caret.cursor);
+}
+
 void NumericEdit::dropEvent(QDropEvent* event) {
+    // Moving over the box showed the drop position with the cursor; a refused drop puts the cursor
+    // and the selection back.
+    const std::optional<Caret> before = std::exchange(beforeDrag_, std::nullopt);
     if (!event->mimeData()->hasText() || isReadOnly()) {
         event->ignore();
         return;
     }
-    setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    insertFiltered(event->mimeData()->text());
-    event->acceptProposedAction();
+    if (insertWhole(event->mimeData()->text(), cursorPositionAt(event->position().toPoint()))) {
+        event->acceptProposedAction();
+        return;
+    }
+    if (before) restore(*before);
+    event->ignore();
 }
 
 void NumericEdit::mouseReleaseEvent(QMouseEvent* event) {
-    // The selection paste of X11 goes through the filter as well.
+    // The selection paste of X11 takes whole numbers only as well.
     if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-        if (!isReadOnly()) insertFiltered(QApplication::clipboard()->text(QClipboard::Selection));
+        insertWhole(QApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }

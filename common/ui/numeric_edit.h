@@ -1,9 +1,13 @@
 // The numeric text box of the suite: typed keys (with any modifier, and what an input method
-// commits) pass NumericKeyFilter, pasted and dropped text is filtered the same way, and an optional
-// length limit applies to typed input only.
+// commits) pass NumericKeyFilter, with an optional length limit. Pasted and dropped text is taken
+// only as one whole number (ReadPastedNumber), so that the box never holds a number other than the
+// one pasted; a number beyond the range of a double gets the program's overflow message.
 #pragma once
 
+#include "common/core/notice.h"
+
 #include <QLineEdit>
+#include <optional>
 
 namespace kovalt {
 
@@ -17,8 +21,14 @@ class NumericEdit : public QLineEdit {
     void setTypedLengthLimit(int limit) { typedLimit_ = limit; }
     int typedLengthLimit() const { return typedLimit_; }
 
-    /// Whether keys pass the numeric filter (a text box of the suite that takes any text turns it off).
+    /// Whether keys pass the numeric filter and pastes must be numbers (a text box of the suite that
+    /// takes any text turns it off; it pastes as a plain line edit does).
     void setNumericFilter(bool on) { numeric_ = on; }
+
+    /// The message that every numeric box of the program shows when a pasted or dropped number, or
+    /// the box text it would make, lies beyond the range of a double. Each program sets its own;
+    /// without one (nullopt) such a paste is refused with a beep.
+    static void setOverflowNotice(std::optional<Notice> notice);
 
   signals:
     /// Every key press, before the filter (navigation handlers of the windows).
@@ -29,8 +39,11 @@ class NumericEdit : public QLineEdit {
     void focusLeft(Qt::FocusReason reason);
 
   public slots:
-    /// Pastes the clipboard through the filter.
-    void pasteFiltered();
+    /// Pastes the clipboard as a whole number (replacing the selection, or at the cursor). The box
+    /// keeps what it had (text, cursor, selection, modified flag) when the clipboard does not hold
+    /// one number, when the box text would no longer read as one number, or after the overflow
+    /// message.
+    void pasteWhole();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,13 +52,27 @@ class NumericEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void insertFiltered(const QString& text);
+    /// Where the cursor and selection stood before a drag moved the cursor over the box.
+    struct Caret {
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+    };
+
+    void insertTyped(const QString& text);
+    /// Inserts pasted text at position (at the cursor, over the selection, when there is none);
+    /// false when it is refused.
+    bool insertWhole(const QString& text, std::optional<int> position = std::nullopt);
+    void restore(const Caret& caret);
+
     int typedLimit_ = 0;
     bool numeric_ = true;
+    std::optional<Caret> beforeDrag_;
 };
 
 } // namespace kovalt

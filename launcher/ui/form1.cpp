@@ -22,6 +22,7 @@ Form7* Form1::shearModulusList() const {
 }
 
 void Form1::connectHandlers() {
+    NumericEdit::setOverflowNotice(kNotFiniteNotice);
     connectCalculatorHandlers();
     connect(p1, &PictureBox::clicked, this, &Form1::p1_Click);
     connect(p2, &PictureBox::clicked, this, &Form1::p2_Click);

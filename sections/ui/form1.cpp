@@ -57,6 +57,7 @@ StressWindow* Form1::stressWindow() const {
 }
 
 void Form1::connectHandlers() {
+    NumericEdit::setOverflowNotice(kComputeFailure);
     new ActivationWatcher(this, [this] { Form_Activate(); });
     for (int n = 1; n <= 15; ++n)
         connect(Pic(n), &PictureBox::clicked, this, [this, n] {

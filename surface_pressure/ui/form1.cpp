@@ -26,6 +26,7 @@ PickList* Form1::trapezoidThreadList() const {
 }
 
 void Form1::connectHandlers() {
+    NumericEdit::setOverflowNotice(kNotFiniteNotice);
     connectCalculatorHandlers();
     connect(p1, &PictureBox::clicked, this, &Form1::p1_Click);
     connect(p2, &PictureBox::clicked, this, &Form1::p2_Click);

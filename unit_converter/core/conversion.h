@@ -4,6 +4,8 @@
 
 #include "quantity_table.h"
 
+#include "common/core/notice.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,10 @@ namespace kovalt::converter {
 
 /// Places after the decimal point of every shown value.
 inline constexpr int16_t kRoundingDigits = 6;
+
+/// The message of a value beyond the range of a double: a conversion that overflows, or a number
+/// pasted into a row.
+inline const Notice kOverflowNotice{"Fehler: Zahlenüberlauf ?", "Error", kMsgCritical};
 
 /// 1 kp in newton, by its legal definition.
 inline constexpr double kNewtonPerKilopond = 9.80665;

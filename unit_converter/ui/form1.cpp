@@ -45,6 +45,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 void Form1::connectHandlers() {
+    NumericEdit::setOverflowNotice(kOverflowNotice);
     new ActivationWatcher(this, [this] { Form_Activate(); });
     using Handler = void (Form1::*)();
     const std::pair<const char*, Handler> menu[] = {
@@ -146,7 +147,7 @@ void Form1::ein_Click(int Index) {
         MsgBox("Kein Zahlenwert zur Umrechnung vorhanden", "Berechnen", kMsgInformation, this);
         return;
     case Conversion::Outcome::Overflow:
-        MsgBox(QString::fromUtf8("Fehler: Zahlenüberlauf ?"), "Error", kMsgCritical, this);
+        ShowNotice(kOverflowNotice, this);
         return;
     case Conversion::Outcome::Converted:
         for (size_t i = 0; i < result.rows.size(); ++i)
