@@ -9,8 +9,6 @@
 
 namespace kovalt::statics {
 
-struct BeamLayout;
-
 /// The two values of the shear force at a place: towards the left end and towards the right end.
 struct ShearSides {
     double towardsLeftEnd = 0;  ///< [N]
@@ -47,11 +45,9 @@ class BeamSolution {
 
     /// The piecewise-polynomial solution, from the left end.
     const std::vector<Segment>& segments() const { return segments_; }
-    /// No segment carries a line load (q and g are +0 on each): Segment::unloadedStateAt holds.
-    bool withoutLineLoads() const { return withoutLineLoads_; }
 
   private:
-    friend void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
+    friend BeamSolution SolveBeam(const BeamModel& beam);
     size_t segmentAt(double s) const;
 
     Refusal refusal_ = Refusal::None;
@@ -61,15 +57,10 @@ class BeamSolution {
     double rightClampForce_ = 0, rightClampMoment_ = 0;
     double forceScale_ = 0;
     std::vector<Segment> segments_;
-    bool withoutLineLoads_ = false;
 };
 
 /// Solves a beam exactly (closed-form integration of every load). A beam that cannot carry its
 /// loads comes back with refusal() set and nothing else.
 BeamSolution SolveBeam(const BeamModel& beam);
-
-/// SolveBeam into out, with layout as the prepared beam: both are replaced, and the buffers they hold
-/// from an earlier beam are used again (for callers that solve large beams one after another).
-void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
 
 } // namespace kovalt::statics
