@@ -32,10 +32,10 @@ struct Stages {
     Stages() {
         const kovalt::TempFolder folder;
         kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(testing::FullAxis()));
-        if (!kovalt::solver::ReadWholeFile(folder.file("r.tmp"), text) || !ParseSolverLoadText(text, load) ||
+        if (!kovalt::ReadWholeFile(folder.file("r.tmp"), text) || !ParseSolverLoadText(text, load) ||
             !BeamOfAxis(load, beam))
             std::abort();
-        kovalt::statics::SolveBeamInto(beam, layout, solution);
+        solution = kovalt::statics::SolveBeam(beam);
         SampleCurves(solution, curves);
         if (!curves.finite) std::abort();
     }
@@ -70,7 +70,7 @@ BENCHMARK(Layout)->Unit(benchmark::kMicrosecond);
 void SolvingWithItsLayout(benchmark::State& state) {
     Stages& s = stages();
     for (auto _ : state) {
-        kovalt::statics::SolveBeamInto(s.beam, s.layout, s.solution);
+        s.solution = kovalt::statics::SolveBeam(s.beam);
         benchmark::ClobberMemory();
     }
 }

@@ -7,10 +7,8 @@
 #include "solver_load_file.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace kovalt::rundal {
 namespace {
@@ -20,22 +18,10 @@ bool readDoubles(const std::string& path, size_t count, std::vector<double>& val
     std::vector<uint8_t> bytes;
     if (!ReadBytes(path, bytes) || bytes.size() < 8 * count) return false;
     std::vector<double> read(count);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(read.data(), bytes.data(), 8 * count);
-    } else {
-        for (size_t i = 0; i < count; ++i)
-            read[i] = GetDouble(&bytes[8 * i]);
+    for (size_t i = 0; i < count; ++i) {
+        read[i] = GetDouble(&bytes[8 * i]);
+        if (!std::isfinite(read[i])) return false;
     }
-    // x - x is 0 for a finite x and not a number for any other: four sums side by side, without a
-    // branch for each value.
-    double check[4] = {};
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        for (size_t lane = 0; lane < 4; ++lane)
-            check[lane] += read[i + lane] - read[i + lane];
-    for (; i < count; ++i)
-        check[0] += read[i] - read[i];
-    if (check[0] + check[1] + check[2] + check[3] != 0) return false;
     values = std::move(read);
     return true;
 }

@@ -67,8 +67,5 @@ bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile
 bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file);
 /// ParseSolverLoadFile(TextLines(text), file) in one pass over the text.
 bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file);
-/// ParseSolverLoadText without the vector instructions it reads many lines at a time with where
-/// the processor has them: the same file, line by line.
-bool ParseSolverLoadTextLineByLine(std::string_view text, SolverLoadFile& file);
 
 } // namespace kovalt::rundal
