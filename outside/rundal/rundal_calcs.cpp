@@ -22,9 +22,11 @@ bool CalculateBiaxialAxis(bool* refused) {
     const std::string lager = SupportForceFileName(*axis), mb = MomentCurveFileName(*axis),
                       biege = DeflectionCurveFileName(*axis);
     solver::DeleteOutputs({lager, mb, biege});
+    // A file that is not the contract's lines is a failed file; a beam read from it may be refused.
     const auto load = std::make_unique<SolverLoadFile>();
+    if (!ParseSolverLoadText(text, *load)) return false;
     statics::BeamModel beam;
-    if (!ParseSolverLoadText(text, *load) || !BeamOfAxis(*load, beam)) return refuse();
+    if (!BeamOfAxis(*load, beam)) return refuse();
     const statics::BeamSolution solution = statics::SolveBeam(beam);
     if (!solution.solved()) return refuse();
     CurveFiles curves;

@@ -15,8 +15,9 @@ namespace kovalt::rundal {
 
 inline constexpr const char* kSolverLoadFile = "r.tmp";
 
-/// What librundal's CALCS returns: its result files written; a file that could not be read or
-/// written; a beam it refuses (one it cannot support, or whose values leave the range of numbers).
+/// What librundal's CALCS returns: its result files written; a file that failed (a load file that
+/// cannot be read as its lines, or a result file that cannot be written); a beam it refuses (read
+/// from its lines, but one it cannot support, or whose results leave the range of numbers).
 inline constexpr short kCalcsWritten = 0;
 inline constexpr short kCalcsFileFailed = 1;
 inline constexpr short kCalcsBeamRefused = 2;
