@@ -1,6 +1,7 @@
 // Time of each computing stage of one CALCS call on the largest axis (no file is read or written in
-// the timed loops): reading the load text, the beam, its layout, solving, sampling the curves and
-// the support-force text. Run by hand, beside rundal_benchmark, to see where the time goes.
+// the timed loops): reading the load text, the beam, its layout, solving (its layout included),
+// sampling the curves and the support-force text. Run by hand, beside rundal_benchmark, to see
+// where the time goes.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 #include "outside/rundal/axis_beam.h"
@@ -67,14 +68,14 @@ void Layout(benchmark::State& state) {
 }
 BENCHMARK(Layout)->Unit(benchmark::kMicrosecond);
 
-void SolvingWithItsLayout(benchmark::State& state) {
+void Solving(benchmark::State& state) {
     Stages& s = stages();
     for (auto _ : state) {
         s.solution = kovalt::statics::SolveBeam(s.beam);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(SolvingWithItsLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Solving)->Unit(benchmark::kMicrosecond);
 
 void SamplingTheCurves(benchmark::State& state) {
     Stages& s = stages();
