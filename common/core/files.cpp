@@ -88,6 +88,43 @@ bool writeAtomic(const std::string& path, std::string_view data, bool durable = 
     return true;
 }
 
+/// ReadWholeFile into any buffer of bytes (std::string, std::vector<uint8_t>).
+template <class Buffer> bool readWholeFile(const std::string& path, Buffer& bytes, size_t maxBytes) {
+    // Opened without blocking (a FIFO with no writer would hold open() until one comes), then
+    // judged and read through the one descriptor: a name that turns out to be a link counts as what
+    // it leads to, and the file read is the file checked, even if the name is given to another one
+    // meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) <= maxBytes;
+    Buffer read;
+    if (ok) {
+        // Room for the size the file has and one byte more, so that its end is met without growing
+        // the buffer; a file that grew meanwhile is read on to its end.
+        read.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t done = 0;
+        for (;;) {
+            if (done == read.size()) read.resize(2 * done);
+            const ssize_t n = ::read(fd, read.data() + done, read.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            done += static_cast<size_t>(n);
+            if (done > maxBytes) {
+                ok = false;
+                break;
+            }
+        }
+        read.resize(done);
+    }
+    ::close(fd);
+    if (ok) bytes = std::move(read);
+    return ok;
+}
+
 } // namespace
 
 std::string ResolveInFolder(const std::string& folder, const std::string& name) {
@@ -149,39 +186,7 @@ bool DeleteEverySpelling(const std::string& folder, const std::vector<std::strin
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
-    // Opened without blocking (a FIFO with no writer would hold open() until one comes), then
-    // judged and read through the one descriptor: a name that turns out to be a link counts as what
-    // it leads to, and the file read is the file checked, even if the name is given to another one
-    // meanwhile.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) <= maxBytes;
-    std::string read;
-    if (ok) {
-        // Room for the size the file has and one byte more, so that its end is met without growing
-        // the buffer; a file that grew meanwhile is read on to its end.
-        read.resize(static_cast<size_t>(st.st_size) + 1);
-        size_t done = 0;
-        for (;;) {
-            if (done == read.size()) read.resize(2 * done);
-            const ssize_t n = ::read(fd, read.data() + done, read.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            done += static_cast<size_t>(n);
-            if (done > maxBytes) {
-                ok = false;
-                break;
-            }
-        }
-        read.resize(done);
-    }
-    ::close(fd);
-    if (ok) bytes = std::move(read);
-    return ok;
+    return readWholeFile(path, bytes, maxBytes);
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, size_t maxBytes) {
@@ -199,10 +204,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, siz
 }
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::string text;
-    if (!ReadWholeFile(path, text)) return false;
-    bytes.assign(text.begin(), text.end());
-    return true;
+    return readWholeFile(path, bytes, kAnyFileSize);
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {
