@@ -74,42 +74,97 @@ size_t breakAt(const BeamLayout& layout, double s) {
                                layout.breaks.begin());
 }
 
-void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
-    auto& b = layout.breaks;
-    b = {0.0, beam.length};
-    for (const auto& bearing : layout.bearings)
-        b.push_back(bearing.s);
-    for (const auto& p : beam.pointLoads)
-        if (p.force != 0) b.push_back(beam.length - p.position);
-    for (const auto& t : loads) {
-        b.push_back(t.sLow);
-        b.push_back(t.sHigh);
+/// Sorts the places by s, places of equal s in the order they came: the runs they come in (the
+/// slices of a line load lie in order) are merged, neighbour with neighbour, until one is left.
+void sortStably(std::vector<BreakPlace>& places) {
+    const auto before = [](const BreakPlace& a, const BreakPlace& b) { return a.s < b.s; };
+    const auto at = [&places](size_t i) { return places.begin() + static_cast<std::ptrdiff_t>(i); };
+    std::vector<size_t> ends; // of each run
+    for (size_t i = 0; i < places.size();) {
+        size_t j = i + 1;
+        if (j < places.size() && before(places[j], places[j - 1])) {
+            // Strictly descending (no two equal places in it): turned round, none passes another.
+            while (j < places.size() && before(places[j], places[j - 1]))
+                ++j;
+            std::reverse(at(i), at(j));
+        } else {
+            while (j < places.size() && !before(places[j], places[j - 1]))
+                ++j;
+        }
+        ends.push_back(j);
+        i = j;
     }
-    std::sort(b.begin(), b.end());
-    b.erase(std::unique(b.begin(), b.end()), b.end());
+    std::vector<BreakPlace> merged(places.size());
+    while (ends.size() > 1) {
+        size_t start = 0, kept = 0;
+        for (size_t r = 0; r < ends.size(); r += 2) {
+            const size_t middle = ends[r], end = r + 1 < ends.size() ? ends[r + 1] : middle;
+            // Of equal places, merge takes those of the first run first.
+            std::merge(at(start), at(middle), at(middle), at(end),
+                       merged.begin() + static_cast<std::ptrdiff_t>(start), before);
+            ends[kept++] = end;
+            start = end;
+        }
+        ends.resize(kept);
+        places.swap(merged);
+    }
+}
+
+/// The break points, each place once, and the jump of the point loads at each: the loads standing
+/// on one place are subtracted in the order of the input (the other places subtract +0, which
+/// changes no value).
+void collectBreaks(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
+    std::vector<BreakPlace>& places = layout.places;
+    places.push_back({0.0, 0.0});
+    places.push_back({beam.length, 0.0});
+    for (const auto& bearing : layout.bearings)
+        places.push_back({bearing.s, 0.0});
+    for (const auto& p : beam.pointLoads)
+        if (p.force != 0) places.push_back({beam.length - p.position, p.force});
+    for (const auto& t : loads) {
+        places.push_back({t.sLow, 0.0});
+        places.push_back({t.sHigh, 0.0});
+    }
+    sortStably(places);
+    for (const BreakPlace& place : places) {
+        if (layout.breaks.empty() || place.s != layout.breaks.back()) {
+            layout.breaks.push_back(place.s);
+            layout.loadJump.push_back(0.0);
+        }
+        layout.loadJump.back() -= place.force;
+    }
     for (auto& bearing : layout.bearings)
         bearing.breakIndex = breakAt(layout, bearing.s);
 }
 
 void applyLoads(const BeamModel& beam, const std::vector<Trapezoid>& loads, BeamLayout& layout) {
     const size_t segments = layout.breaks.size() - 1;
-    layout.loadJump.assign(layout.breaks.size(), 0.0);
     layout.q.assign(segments, 0.0);
     layout.g.assign(segments, 0.0);
-    layout.loadScale = 0;
-    for (const auto& p : beam.pointLoads) {
-        if (p.force == 0) continue;
-        layout.loadJump[breakAt(layout, beam.length - p.position)] -= p.force;
-        layout.loadScale += std::fabs(p.force);
-    }
+    double scale = 0; // in a variable of its own, not in memory from load to load
+    for (const auto& p : beam.pointLoads)
+        if (p.force != 0) scale += std::fabs(p.force);
+    for (const auto& t : loads)
+        scale += 0.5 * (std::fabs(t.qLow) + std::fabs(t.qHigh)) * (t.sHigh - t.sLow);
+    layout.loadScale = scale;
     for (const auto& t : loads) {
         const double span = t.sHigh - t.sLow, slope = (t.qHigh - t.qLow) / span;
-        layout.loadScale += 0.5 * (std::fabs(t.qLow) + std::fabs(t.qHigh)) * span;
         for (size_t k = breakAt(layout, t.sLow); k < segments && layout.breaks[k] < t.sHigh; ++k) {
             layout.q[k] += t.qLow + (t.qHigh - t.qLow) * ((layout.breaks[k] - t.sLow) / span);
             layout.g[k] += slope;
         }
     }
+}
+
+/// Empties the layout, keeping the buffers of its vectors.
+void clear(BeamLayout& layout) {
+    layout.length = layout.loadScale = 0;
+    layout.leftClamped = layout.rightClamped = false;
+    for (auto* values : {&layout.breaks, &layout.loadJump, &layout.q, &layout.g})
+        values->clear();
+    layout.bearings.clear();
+    layout.clampedSupports.clear();
+    layout.places.clear();
 }
 
 } // namespace
@@ -135,7 +190,7 @@ const char* RefusalText(Refusal refusal) {
 }
 
 Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout) {
-    layout = BeamLayout{};
+    clear(layout);
     if (!allFinite(beam)) return Refusal::NotFinite;
     if (!(beam.length > 0)) return Refusal::BadLength;
     if (beam.stiffness < 0) return Refusal::NegativeStiffness;

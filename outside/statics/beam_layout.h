@@ -20,6 +20,13 @@ struct Bearing {
     std::vector<size_t> supports; ///< indices into BeamModel::supports
 };
 
+/// A place where the beam breaks, with the point load standing there (0 for an end, a bearing or an
+/// edge of a line load).
+struct BreakPlace {
+    double s = 0;     ///< from the left end [mm]
+    double force = 0; ///< [N], positive downward
+};
+
 struct BeamLayout {
     double length = 0; ///< L [mm]
     bool leftClamped = false;
@@ -31,9 +38,11 @@ struct BeamLayout {
     std::vector<Bearing> bearings;       ///< ascending s
     std::vector<size_t> clampedSupports; ///< input supports standing on a clamped end
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]
+    std::vector<BreakPlace> places;      ///< work space: every break place, sorted by s
 };
 
-/// Checks the beam and prepares it; Refusal::None when it can be solved.
+/// Checks the beam and prepares it into layout, which is replaced whole (the buffers of its vectors
+/// are used again); Refusal::None when it can be solved.
 Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout);
 
 } // namespace kovalt::statics

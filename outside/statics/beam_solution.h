@@ -9,6 +9,8 @@
 
 namespace kovalt::statics {
 
+struct BeamLayout;
+
 /// The two values of the shear force at a place: towards the left end and towards the right end.
 struct ShearSides {
     double towardsLeftEnd = 0;  ///< [N]
@@ -47,7 +49,7 @@ class BeamSolution {
     const std::vector<Segment>& segments() const { return segments_; }
 
   private:
-    friend BeamSolution SolveBeam(const BeamModel& beam);
+    friend void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
     size_t segmentAt(double s) const;
 
     Refusal refusal_ = Refusal::None;
@@ -62,5 +64,9 @@ class BeamSolution {
 /// Solves a beam exactly (closed-form integration of every load). A beam that cannot carry its
 /// loads comes back with refusal() set and nothing else.
 BeamSolution SolveBeam(const BeamModel& beam);
+
+/// SolveBeam into out, with layout as the prepared beam: both are replaced whole, and the buffers of
+/// their vectors are used again (for a caller that solves large beams one after another).
+void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
 
 } // namespace kovalt::statics

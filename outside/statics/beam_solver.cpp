@@ -147,11 +147,14 @@ void setBearingForces(const BeamModel& beam, const BeamLayout& layout, const Eig
 
 } // namespace
 
-BeamSolution SolveBeam(const BeamModel& beam) {
-    BeamSolution out;
-    BeamLayout layout;
+void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out) {
+    // Emptied, keeping the buffers of its vectors.
+    out.length_ = out.stiffness_ = out.forceScale_ = 0;
+    out.leftClampForce_ = out.leftClampMoment_ = out.rightClampForce_ = out.rightClampMoment_ = 0;
+    out.supportForces_.clear();
+    out.segments_.clear();
     out.refusal_ = BuildLayout(beam, layout);
-    if (!out.solved()) return out;
+    if (!out.solved()) return;
     const double L = layout.length;
     std::vector<double> reaction(layout.breaks.size(), 0.0);
     Eigen::VectorXd x;
@@ -159,7 +162,7 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &loadDeflection});
     if (!solveUnknowns(layout, loadDeflection, loadEnd, beam.stiffness, x)) {
         out.refusal_ = Refusal::IllConditioned;
-        return out;
+        return;
     }
     double scale = layout.loadScale + std::fabs(x(3)) + std::fabs(x(2));
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
@@ -173,7 +176,7 @@ BeamSolution SolveBeam(const BeamModel& beam) {
     if (!conditionsHold(layout, out.segments_, end, scale)) {
         out.segments_.clear();
         out.refusal_ = Refusal::IllConditioned;
-        return out;
+        return;
     }
     out.length_ = L;
     out.stiffness_ = beam.stiffness;
@@ -187,6 +190,12 @@ BeamSolution SolveBeam(const BeamModel& beam) {
         out.rightClampForce_ = -end.v;
         out.rightClampMoment_ = end.m;
     }
+}
+
+BeamSolution SolveBeam(const BeamModel& beam) {
+    BeamLayout layout;
+    BeamSolution out;
+    SolveBeamInto(beam, layout, out);
     return out;
 }
 

@@ -1,6 +1,8 @@
 // The prepared beam: its break points and the jumps of the point loads at them are those of sorting
-// every place and searching each load's place, however the loads are ordered.
+// every place and searching each load's place, however the loads are ordered; and a beam solved
+// into the buffers of an earlier one is solved as a fresh one.
 #include "outside/statics/beam_layout.h"
+#include "outside/statics/beam_solution.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,49 @@ TEST_P(BreakPoints, AreThoseOfSortingAndSearching) {
 
 INSTANTIATE_TEST_SUITE_P(Loads, BreakPoints, ::testing::ValuesIn(orders()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+void expectSameBits(const BeamSolution& a, const BeamSolution& b) {
+    ASSERT_EQ(a.refusal(), b.refusal());
+    EXPECT_EQ(a.length(), b.length());
+    EXPECT_EQ(a.stiffness(), b.stiffness());
+    EXPECT_EQ(a.supportForces(), b.supportForces());
+    EXPECT_EQ(a.forceScale(), b.forceScale());
+    EXPECT_EQ(a.leftClampMoment(), b.leftClampMoment());
+    EXPECT_EQ(a.rightClampForce(), b.rightClampForce());
+    ASSERT_EQ(a.segments().size(), b.segments().size());
+    for (size_t k = 0; k < a.segments().size(); ++k) {
+        const Segment &x = a.segments()[k], &y = b.segments()[k];
+        for (auto [u, v] : {std::pair{x.start, y.start},
+                            {x.length, y.length},
+                            {x.at.w, y.at.w},
+                            {x.at.phi, y.at.phi},
+                            {x.at.m, y.at.m},
+                            {x.at.v, y.at.v},
+                            {x.q, y.q},
+                            {x.g, y.g}})
+            ASSERT_EQ(std::bit_cast<uint64_t>(u), std::bit_cast<uint64_t>(v)) << k;
+    }
+}
+
+TEST(SolvingIntoUsedBuffers, GivesWhatSolvingAfreshGives) {
+    BeamModel clamped = beamWithLoads(20, [](int k, int) { return 400.0 * k + 50; });
+    clamped.leftClamped = true;
+    clamped.supports = {3000};
+    clamped.lineLoads = {{1, 3, 5000, 2000}};
+    BeamModel refused = beamWithLoads(3, [](int k, int) { return 100.0 * k; });
+    refused.supports = {4000};
+    BeamModel withoutStiffness = orders().back().beam;
+    withoutStiffness.stiffness = 0;
+    BeamLayout layout;
+    BeamSolution solution;
+    for (const Order& o : orders()) {
+        for (const BeamModel* beam :
+             std::vector<const BeamModel*>{&o.beam, &clamped, &refused, &withoutStiffness}) {
+            SolveBeamInto(*beam, layout, solution);
+            expectSameBits(solution, SolveBeam(*beam));
+        }
+    }
+}
 
 } // namespace
 } // namespace kovalt::statics
