@@ -14,20 +14,27 @@ void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files) {
     files.deflections.resize(kDeflectionCurveFileSize);
     const auto& segments = solution.segments();
     const double L = solution.length(), ei = solution.stiffness();
+    const bool deflected = solution.hasDeflection();
+    uint8_t* const moments = files.moments.data();
+    uint8_t* const deflections = files.deflections.data();
     bool finite = true;
-    size_t k = segments.size() - 1; // samples run from the right end, segments from the left
-    for (size_t i = 0; i < kSamples; ++i) {
-        const double d = L * static_cast<double>(i) / (kSamples - 1), s = L - d;
-        while (k > 0 && segments[k].start > s)
-            --k;
-        const statics::Segment& seg = segments[k];
-        const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
-        const double w = solution.hasDeflection() ? state.w / ei : 0.0;
-        // L·i overflows for L beyond about 1.8E304 although L itself is finite.
-        finite = finite && std::isfinite(d) && std::isfinite(state.m) && std::isfinite(w);
-        PutDoubleAt(files.moments.data() + 16 * i, state.m);
-        PutDoubleAt(files.moments.data() + 16 * i + 8, d);
-        PutDoubleAt(files.deflections.data() + 8 * i, w);
+    // Samples run from the right end, segments from the left: each segment from the right end on
+    // takes the samples from the first not taken yet to the last one that lies on it. It is copied,
+    // so that the stores into the files cannot change it, and stays at hand from sample to sample.
+    size_t i = 0;
+    for (size_t k = segments.size(); k-- > 0;) {
+        const statics::Segment seg = segments[k];
+        for (; i < kSamples; ++i) {
+            const double d = L * static_cast<double>(i) / (kSamples - 1), s = L - d;
+            if (k > 0 && s < seg.start) break; // on a segment further left
+            const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
+            const double w = deflected ? state.w / ei : 0.0;
+            // L·i overflows for L beyond about 1.8E304 although L itself is finite.
+            finite = finite && std::isfinite(d) && std::isfinite(state.m) && std::isfinite(w);
+            PutDoubleAt(moments + 16 * i, state.m);
+            PutDoubleAt(moments + 16 * i + 8, d);
+            PutDoubleAt(deflections + 8 * i, w);
+        }
     }
     files.finite = finite;
 }

@@ -5,12 +5,26 @@
 #include "biaxial_results.h"
 #include "common/core/files.h"
 #include "outside/solver_io/solver_files.h"
-
-#include <memory>
+#include "outside/statics/beam_layout.h"
 
 namespace kovalt::rundal {
+namespace {
+
+/// The buffers of a calculation, as large as the beam and its files: kept from call to call, since
+/// taking and clearing them anew costs more than the calculation. CALCS works on the files of the
+/// current folder, one call at a time.
+struct Workspace {
+    SolverLoadFile load;
+    statics::BeamModel beam;
+    statics::BeamLayout layout;
+    statics::BeamSolution solution;
+    CurveFiles curves;
+};
+
+} // namespace
 
 bool CalculateBiaxialAxis(bool* refused) {
+    static Workspace work;
     const auto refuse = [refused] {
         if (refused) *refused = true;
         return false;
@@ -23,13 +37,12 @@ bool CalculateBiaxialAxis(bool* refused) {
                       biege = DeflectionCurveFileName(*axis);
     solver::DeleteOutputs({lager, mb, biege});
     // A file that is not the contract's lines is a failed file; a beam read from it may be refused.
-    const auto load = std::make_unique<SolverLoadFile>();
-    if (!ParseSolverLoadText(text, *load)) return false;
-    statics::BeamModel beam;
-    if (!BeamOfAxis(*load, beam)) return refuse();
-    const statics::BeamSolution solution = statics::SolveBeam(beam);
+    if (!ParseSolverLoadText(text, work.load)) return false;
+    if (!BeamOfAxis(work.load, work.beam)) return refuse();
+    const statics::BeamSolution& solution = work.solution;
+    statics::SolveBeamInto(work.beam, work.layout, work.solution);
     if (!solution.solved()) return refuse();
-    CurveFiles curves;
+    CurveFiles& curves = work.curves;
     SampleCurves(solution, curves);
     if (!curves.finite) return refuse();
     const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));
