@@ -1,7 +1,6 @@
 // Time of each computing stage of one CALCS call on the largest axis (no file is read or written in
-// the timed loops): reading the load text, the beam, its layout, solving (its layout included),
-// sampling the curves and the support-force text. Run by hand, beside rundal_benchmark, to see
-// where the time goes.
+// the timed loops): reading the load text, the beam, its layout, solving, sampling the curves and
+// the support-force text. Run by hand, beside rundal_benchmark, to see where the time goes.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 #include "outside/rundal/axis_beam.h"
@@ -36,7 +35,7 @@ struct Stages {
         if (!kovalt::ReadWholeFile(folder.file("r.tmp"), text) || !ParseSolverLoadText(text, load) ||
             !BeamOfAxis(load, beam))
             std::abort();
-        solution = kovalt::statics::SolveBeam(beam);
+        kovalt::statics::SolveBeamInto(beam, layout, solution);
         SampleCurves(solution, curves);
         if (!curves.finite) std::abort();
     }
@@ -68,14 +67,14 @@ void Layout(benchmark::State& state) {
 }
 BENCHMARK(Layout)->Unit(benchmark::kMicrosecond);
 
-void Solving(benchmark::State& state) {
+void SolvingWithItsLayout(benchmark::State& state) {
     Stages& s = stages();
     for (auto _ : state) {
-        s.solution = kovalt::statics::SolveBeam(s.beam);
+        kovalt::statics::SolveBeamInto(s.beam, s.layout, s.solution);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(Solving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolvingWithItsLayout)->Unit(benchmark::kMicrosecond);
 
 void SamplingTheCurves(benchmark::State& state) {
     Stages& s = stages();
