@@ -17,7 +17,9 @@ void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files) {
     const bool deflected = solution.hasDeflection();
     uint8_t* const moments = files.moments.data();
     uint8_t* const deflections = files.deflections.data();
-    bool finite = true;
+    // d = L·i/10000 grows with i, so every d is finite when the last one is (L·i overflows for L
+    // beyond about 1.8E304 although L itself is finite).
+    bool finite = std::isfinite(L * static_cast<double>(kSamples - 1) / (kSamples - 1));
     // Samples run from the right end, segments from the left: each segment from the right end on
     // takes the samples from the first not taken yet to the last one that lies on it. It is copied,
     // so that the stores into the files cannot change it, and stays at hand from sample to sample.
@@ -29,8 +31,7 @@ void SampleCurves(const statics::BeamSolution& solution, CurveFiles& files) {
             if (k > 0 && s < seg.start) break; // on a segment further left
             const statics::SectionState state = seg.stateAt(std::clamp(s - seg.start, 0.0, seg.length));
             const double w = deflected ? state.w / ei : 0.0;
-            // L·i overflows for L beyond about 1.8E304 although L itself is finite.
-            finite = finite && std::isfinite(d) && std::isfinite(state.m) && std::isfinite(w);
+            finite = finite && std::isfinite(state.m) && std::isfinite(w);
             PutDoubleAt(moments + 16 * i, state.m);
             PutDoubleAt(moments + 16 * i + 8, d);
             PutDoubleAt(deflections + 8 * i, w);
