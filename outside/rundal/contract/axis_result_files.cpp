@@ -7,8 +7,10 @@
 #include "solver_load_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace kovalt::rundal {
 namespace {
@@ -18,10 +20,15 @@ bool readDoubles(const std::string& path, size_t count, std::vector<double>& val
     std::vector<uint8_t> bytes;
     if (!ReadBytes(path, bytes) || bytes.size() < 8 * count) return false;
     std::vector<double> read(count);
-    for (size_t i = 0; i < count; ++i) {
-        read[i] = GetDouble(&bytes[8 * i]);
-        if (!std::isfinite(read[i])) return false;
+    // The file's little-endian doubles are the processor's own on most machines: one copy.
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(read.data(), bytes.data(), 8 * count);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            read[i] = GetDouble(&bytes[8 * i]);
     }
+    for (double value : read)
+        if (!std::isfinite(value)) return false;
     values = std::move(read);
     return true;
 }
