@@ -11,7 +11,8 @@ namespace kovalt::zwilar {
 
 bool ReadInputFieldFile(const std::string& path, InputFields& fields) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(ResolvePath(path), lines) || lines.size() < fields.size()) return false;
+    if (!ReadTextLines(ResolvePath(path), lines, kMaxInputFileBytes) || lines.size() < fields.size())
+        return false;
     // Any other text is not an input file (a picture, a document, damaged bytes) and is refused whole.
     if (!std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return IsNumberText(line); }))
         return false;

@@ -41,15 +41,18 @@ bool checkedForCalculation(checks::LoadedInput& loaded) {
     return loaded.status == 0;
 }
 
-/// One axis through the solver; false when it refused the beam (then no result file stays).
+/// One axis through the solver; false when it refused the beam (then no result file stays). The
+/// load file zwilar writes always reads as its lines: the solver refuses its beam, never the file.
 bool solved(const TempFolder& folder, const Model& model, Axis axis) {
     int16_t error = 0;
     WriteSolverInput(model, axis, folder.path(), error);
     Require(error == 0);
-    if (rundal::CalculateBiaxialAxis()) {
+    bool refused = false;
+    if (rundal::CalculateBiaxialAxis(&refused)) {
         Require(SolverResultsPresent(folder.path(), axis));
         return true;
     }
+    Require(refused);
     const int a = static_cast<int>(axis);
     for (const std::string& name : {rundal::SupportForceFileName(a), rundal::MomentCurveFileName(a),
                                     rundal::DeflectionCurveFileName(a)})

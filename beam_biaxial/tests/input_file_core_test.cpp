@@ -1,5 +1,5 @@
 // The input file as text: 60 lines written with CR LF, read back with either line end, extra lines
-// ignored, a short or missing file refused without touching the fields.
+// ignored, a short, missing or oversized file refused without touching the fields.
 #include "beam_biaxial/core/input_file.h"
 
 #include "common/testing/temp_folder.h"
@@ -58,6 +58,23 @@ TEST(InputFieldFile, ShortOrMissingFileLeavesFieldsUntouched) {
     EXPECT_FALSE(ReadInputFieldFile(folder.file("short.BIAX"), fields));
     EXPECT_FALSE(ReadInputFieldFile(folder.file("missing.BIAX"), fields));
     EXPECT_EQ(fields, numbered());
+}
+
+TEST(InputFieldFile, FileLargerThanAnyInputFileIsRefused) {
+    // The fields, then empty lines up to the bound and one line beyond it.
+    TempFolder folder;
+    std::string text;
+    for (const std::string& field : numbered())
+        text += field + "\r\n";
+    text.resize(kMaxInputFileBytes, '\n');
+    writeRaw(folder.file("gross.BIAX"), text);
+    InputFields fields;
+    ASSERT_TRUE(ReadInputFieldFile(folder.file("gross.BIAX"), fields));
+    EXPECT_EQ(fields, numbered());
+    writeRaw(folder.file("gross.BIAX"), text + "\n");
+    fields = InputFields{};
+    EXPECT_FALSE(ReadInputFieldFile(folder.file("gross.BIAX"), fields));
+    EXPECT_EQ(fields, InputFields{});
 }
 
 TEST(InputFieldFile, RandomBytesAreRefusedWhole) {

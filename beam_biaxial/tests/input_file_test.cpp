@@ -3,6 +3,7 @@
 // cancelled dialog.
 #include "window_test_support.h"
 
+#include "beam_biaxial/core/input_file.h"
 #include "common/core/files.h"
 #include "common/core/recent_folders.h"
 #include "common/testing/unwritten_fifo.h"
@@ -122,6 +123,7 @@ void InputFileTest::fileThatIsNoInputIsRefusedAtOnce_data() {
     QTest::newRow("folder") << "folder";
     QTest::newRow("64 KiB of random bytes") << "random";
     QTest::newRow("text with a word among the numbers") << "word";
+    QTest::newRow("numbers beyond the size of any input file") << "oversized";
 }
 
 // "Laden" of something that is no input file: the file message at once, the fields as they were.
@@ -144,6 +146,13 @@ void InputFileTest::fileThatIsNoInputIsRefusedAtOnce() {
         std::mt19937 random(24);
         for (int i = 0; i < 64 * 1024; ++i)
             bytes += static_cast<char>(random() & 0xff);
+        if (kind == "oversized") {
+            // The input, then empty lines to one byte beyond the largest input file.
+            bytes.clear();
+            for (const std::string& line : input)
+                bytes += line + "\r\n";
+            bytes.resize(kMaxInputFileBytes + 1, '\n');
+        }
         QVERIFY(kind == "word" ? WriteTextLinesAtomic(path, lines)
                                : WriteBytesAtomic(path, std::vector<uint8_t>(bytes.begin(), bytes.end())));
     }

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -89,6 +88,43 @@ bool writeAtomic(const std::string& path, std::string_view data, bool durable = 
     return true;
 }
 
+/// ReadWholeFile into any buffer of bytes (std::string, std::vector<uint8_t>).
+template <class Buffer> bool readWholeFile(const std::string& path, Buffer& bytes, size_t maxBytes) {
+    // Opened without blocking (a FIFO with no writer would hold open() until one comes), then
+    // judged and read through the one descriptor: a name that turns out to be a link counts as what
+    // it leads to, and the file read is the file checked, even if the name is given to another one
+    // meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uintmax_t>(st.st_size) <= maxBytes;
+    Buffer read;
+    if (ok) {
+        // Room for the size the file has and one byte more, so that its end is met without growing
+        // the buffer; a file that grew meanwhile is read on to its end.
+        read.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t done = 0;
+        for (;;) {
+            if (done == read.size()) read.resize(2 * done);
+            const ssize_t n = ::read(fd, read.data() + done, read.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            done += static_cast<size_t>(n);
+            if (done > maxBytes) {
+                ok = false;
+                break;
+            }
+        }
+        read.resize(done);
+    }
+    ::close(fd);
+    if (ok) bytes = std::move(read);
+    return ok;
+}
+
 } // namespace
 
 std::string ResolveInFolder(const std::string& folder, const std::string& name) {
@@ -149,49 +185,26 @@ bool DeleteEverySpelling(const std::string& folder, const std::vector<std::strin
     return gone;
 }
 
-bool IsRegularFileToRead(const std::string& path) {
-    // Opening without blocking: a FIFO with no writer would hold open() until one comes. The type is
-    // taken from the opened descriptor, so that a name that turns out to be a link is judged by
-    // what it leads to.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular;
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes) {
+    return readWholeFile(path, bytes, maxBytes);
 }
 
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
-    if (!IsRegularFileToRead(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, size_t maxBytes) {
+    std::string text;
+    if (!ReadWholeFile(path, text, maxBytes)) return false;
     lines.clear();
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        size_t length = end - start;
+        if (length > 0 && text[end - 1] == '\r') --length;
+        lines.push_back(text.substr(start, length));
+        start = end + 1;
     }
-    return !in.bad();
+    return true;
 }
 
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    if (!IsRegularFileToRead(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    // One read of the size the file has; what a file without one (or one that grew meanwhile) holds
-    // beyond it is read on to its end.
-    std::vector<uint8_t> read;
-    if (in.seekg(0, std::ios::end)) {
-        const std::streamoff size = in.tellg();
-        in.seekg(0);
-        read.resize(size > 0 ? static_cast<size_t>(size) : 0);
-        in.read(reinterpret_cast<char*>(read.data()), static_cast<std::streamsize>(read.size()));
-        read.resize(static_cast<size_t>(in.gcount()));
-    }
-    in.clear(in.rdstate() & std::ios::badbit);
-    read.insert(read.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    bytes = std::move(read);
-    return !in.bad();
+    return readWholeFile(path, bytes, kAnyFileSize);
 }
 
 bool WriteTextLinesAtomic(const std::string& path, const std::vector<std::string>& lines) {

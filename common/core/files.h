@@ -2,7 +2,9 @@
 // and whole-file writes that never leave a partial file behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,15 +31,21 @@ bool DeleteFile(const std::string& path);
 /// every one of them is gone.
 bool DeleteEverySpelling(const std::string& folder, const std::string& name);
 
-/// True when path names a regular file (a link: when it leads to one) that can be opened for
-/// reading. Never waits: a FIFO, a device or a folder is refused at once. Every reader below asks
-/// this first.
-bool IsRegularFileToRead(const std::string& path);
 /// The same for every one of names, with one listing of the folder.
 bool DeleteEverySpelling(const std::string& folder, const std::vector<std::string>& names);
 
-/// Reads the lines of a text file; accepts CR LF and LF; false when it cannot be read.
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+/// No bound on the size of a file that is read.
+inline constexpr size_t kAnyFileSize = std::numeric_limits<size_t>::max();
+
+/// Reads the whole contents of a regular file (a link: of the file it leads to) from one opening
+/// of it; false (bytes untouched) when it cannot be read or holds more than maxBytes. Never waits:
+/// a FIFO, a device or a folder is refused at once, and a file beyond maxBytes is refused without
+/// being read. Every reader below reads through it.
+bool ReadWholeFile(const std::string& path, std::string& bytes, size_t maxBytes = kAnyFileSize);
+
+/// Reads the lines of a text file; accepts CR LF and LF; false (lines untouched) when it cannot be
+/// read as ReadWholeFile reads it.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, size_t maxBytes = kAnyFileSize);
 
 /// Reads a whole file; false when it cannot be read.
 bool ReadBytes(const std::string& path, std::vector<uint8_t>& bytes);

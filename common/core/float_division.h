@@ -10,8 +10,7 @@ namespace kovalt {
 
 inline double Divide(double numerator, double divisor) {
     if (divisor != 0) return numerator / divisor;
-    if (numerator == 0 || std::isnan(numerator) || std::isnan(divisor))
-        return std::numeric_limits<double>::quiet_NaN();
+    if (numerator == 0 || std::isnan(numerator)) return std::numeric_limits<double>::quiet_NaN();
     const bool negative = std::signbit(numerator) != std::signbit(divisor);
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }

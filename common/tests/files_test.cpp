@@ -4,10 +4,15 @@
 #include "common/testing/temp_folder.h"
 #include "common/testing/unwritten_fifo.h"
 
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace kovalt {
 namespace {
@@ -59,7 +64,11 @@ const Reader kReaders[] = {
          std::vector<uint8_t> bytes;
          return ReadBytes(path, bytes);
      }},
-    {"IsRegularFileToRead", IsRegularFileToRead},
+    {"ReadWholeFile",
+     [](const std::string& path) {
+         std::string bytes;
+         return ReadWholeFile(path, bytes);
+     }},
 };
 
 class ReaderTest : public testing::TestWithParam<Reader> {};
@@ -91,6 +100,55 @@ TEST_P(ReaderTest, ReadsARegularFileAlsoThroughALink) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, ReaderTest, testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FilesTest, ReadsTheFileItCheckedWhileItsNameIsGivenToADevice) {
+    // The name alternates between a regular file and a link to /dev/null (a device that reads as
+    // empty): a read is of the file or refused, never of the device.
+    TempFolder folder;
+    const std::string name = folder.file("r.tmp"), regular = folder.file("regular");
+    std::ofstream(regular, std::ios::binary) << "x\r\n";
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        const std::string file = folder.file("file"), device = folder.file("device");
+        while (!stop) {
+            if (::link(regular.c_str(), file.c_str()) == 0) ::rename(file.c_str(), name.c_str());
+            if (::symlink("/dev/null", device.c_str()) == 0) ::rename(device.c_str(), name.c_str());
+        }
+    });
+    int ofTheFile = 0, ofTheDevice = 0;
+    for (int i = 0; i < 20000 && ofTheDevice == 0; ++i) {
+        std::vector<std::string> lines;
+        if (!ReadTextLines(name, lines)) continue;
+        (lines == std::vector<std::string>{"x"} ? ofTheFile : ofTheDevice)++;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(ofTheDevice, 0);
+    EXPECT_GT(ofTheFile, 0);
+}
+
+TEST(FilesTest, RefusesAFileBeyondItsBoundWithoutReadingIt) {
+    TempFolder folder;
+    const std::string path = folder.file("a.BIAX");
+    std::ofstream(path, std::ios::binary) << "1\r\n22\r\n"; // 7 bytes
+    std::string bytes = "unchanged";
+    std::vector<std::string> lines{"unchanged"};
+    ASSERT_TRUE(ReadWholeFile(path, bytes, 7));
+    EXPECT_EQ(bytes, "1\r\n22\r\n");
+    ASSERT_TRUE(ReadTextLines(path, lines, 7));
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "22"}));
+    // Access time set before the last change: a read of the file would move it (relatime).
+    const struct timespec times[2] = {{1000000, 0}, {0, UTIME_OMIT}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    bytes = "unchanged";
+    EXPECT_FALSE(ReadWholeFile(path, bytes, 6));
+    EXPECT_FALSE(ReadTextLines(path, lines, 6));
+    EXPECT_EQ(bytes, "unchanged");
+    EXPECT_EQ(lines, (std::vector<std::string>{"1", "22"}));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_atim.tv_sec, 1000000);
+}
 
 TEST(FilesTest, DeletesEverySpellingOfAName) {
     TempFolder folder;
@@ -130,9 +188,15 @@ TEST(FilesTest, ReadsWholeFilesOfEverySize) {
         std::vector<uint8_t> bytes{9, 9};
         ASSERT_TRUE(ReadBytes(folder.file("f"), bytes));
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), data) << size;
+        std::string text = "99";
+        ASSERT_TRUE(ReadWholeFile(folder.file("f"), text));
+        EXPECT_EQ(text, data) << size;
     }
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(ReadBytes(folder.file("nicht-da"), bytes));
+    std::string text = "unchanged";
+    EXPECT_FALSE(ReadWholeFile(folder.file("nicht-da"), text));
+    EXPECT_EQ(text, "unchanged");
 }
 
 TEST(FilesTest, ScratchFilesHoldTheBytesOfTheSafeWriters) {

@@ -19,6 +19,8 @@ TEST(DivideTest, ZeroDivisorGivesTheSignedInfinityOrNaN) {
         EXPECT_EQ(Divide(c.numerator, c.divisor), c.expected) << c.numerator << " / " << c.divisor;
     for (double numerator : {0.0, -0.0, std::nan("")})
         EXPECT_TRUE(std::isnan(Divide(numerator, 0))) << numerator;
+    for (double numerator : {0.0, 1.0, kInf})
+        EXPECT_TRUE(std::isnan(Divide(numerator, std::nan("")))) << numerator;
 }
 
 } // namespace

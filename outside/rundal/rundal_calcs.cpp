@@ -7,16 +7,13 @@
 #include "outside/solver_io/solver_files.h"
 #include "outside/statics/beam_layout.h"
 
-#include <memory>
-
 namespace kovalt::rundal {
-
 namespace {
 
-/// What a call leaves for the next one: buffers as large as the beam and the curve files, fetched
-/// from the system once instead of on every call (their contents are replaced each time).
+/// The buffers of a calculation, as large as the beam and its files: kept from call to call, since
+/// taking and clearing them anew costs more than the calculation. CALCS works on the files of the
+/// current folder, one call at a time.
 struct Workspace {
-    std::string text;
     SolverLoadFile load;
     statics::BeamModel beam;
     statics::BeamLayout layout;
@@ -27,28 +24,29 @@ struct Workspace {
 } // namespace
 
 bool CalculateBiaxialAxis(bool* refused) {
-    static thread_local const auto work = std::make_unique<Workspace>();
+    static Workspace work;
     const auto refuse = [refused] {
         if (refused) *refused = true;
         return false;
     };
-    if (!solver::ReadWholeFile(ResolveInFolder("", kSolverLoadFile), work->text)) return false;
-    const auto axis = AxisOfLoadText(work->text);
+    std::string text;
+    if (!ReadWholeFile(ResolveInFolder("", kSolverLoadFile), text)) return false;
+    const auto axis = AxisOfLoadText(text);
     if (!axis) return false;
     const std::string lager = SupportForceFileName(*axis), mb = MomentCurveFileName(*axis),
                       biege = DeflectionCurveFileName(*axis);
     solver::DeleteOutputs({lager, mb, biege});
-    if (!ParseSolverLoadText(work->text, work->load) || !BeamOfAxis(work->load, work->beam)) return refuse();
-    const statics::BeamSolution& solution = work->solution;
-    statics::SolveBeamInto(work->beam, work->layout, work->solution);
+    // A file that is not the contract's lines is a failed file; a beam read from it may be refused.
+    if (!ParseSolverLoadText(text, work.load)) return false;
+    if (!BeamOfAxis(work.load, work.beam)) return refuse();
+    const statics::BeamSolution& solution = work.solution;
+    statics::SolveBeamInto(work.beam, work.layout, work.solution);
     if (!solution.solved()) return refuse();
-    CurveFiles& curves = work->curves;
+    CurveFiles& curves = work.curves;
     SampleCurves(solution, curves);
     if (!curves.finite) return refuse();
     const std::vector<uint8_t> forces = solver::TextFileBytes(SupportForceLines(solution.supportForces()));
-    const std::vector<solver::OutputFile> files{
-        {lager, forces}, {mb, curves.moments}, {biege, curves.deflections}};
-    return solver::WriteAllOrNone(files);
+    return solver::WriteAllOrNone({{lager, forces}, {mb, curves.moments}, {biege, curves.deflections}});
 }
 
 } // namespace kovalt::rundal

@@ -5,8 +5,10 @@ namespace kovalt::rundal {
 
 /// Reads "r.tmp" from the current folder, solves its axis and writes "lager<a>.tmp", "mb<a>.tmp"
 /// and "biege<a>.tmp" (a = the axis of the file). Results of the axis from an earlier call are
-/// deleted first; on any failure no result file of the axis is left. refused, when given, tells a
-/// beam the solver refuses (a load file it reads but cannot solve) from a file that failed.
+/// deleted first; on any failure no result file of the axis is left. refused, when given, is set
+/// for a beam the solver refuses (a load file read whole as the contract's lines, whose beam cannot
+/// be solved), and left alone for a file that failed (one that cannot be read as those lines, or a
+/// result file that cannot be written).
 bool CalculateBiaxialAxis(bool* refused = nullptr);
 
 } // namespace kovalt::rundal

@@ -127,26 +127,8 @@ void layOut(std::string& out, const char* digits, int count, int exponent) {
     }
 }
 
-/// Adds the digits from p on to digits (eight at a time while eight follow); the end of them.
-inline __attribute__((always_inline)) const char* readDigits(const char* p, const char* last,
-                                                             uint64_t& digits) {
-    if constexpr (std::endian::native == std::endian::little) {
-        while (last - p >= 8) {
-            uint64_t eight;
-            std::memcpy(&eight, p, sizeof eight);
-            // Every byte a digit: none below '0' (the subtraction borrows) nor above '9' (adding
-            // 0x46 carries into the top bit).
-            if (((eight + 0x4646464646464646) | (eight - 0x3030303030303030)) & 0x8080808080808080) break;
-            // The eight digit values paired to four numbers of two digits, two of four, one of eight.
-            eight -= 0x3030303030303030;
-            eight = eight * 10 + (eight >> 8);
-            constexpr uint64_t kMask = 0x000000FF000000FF, kMul1 = 0x000F424000000064,
-                               kMul2 = 0x0000271000000001;
-            eight = ((eight & kMask) * kMul1 + ((eight >> 16) & kMask) * kMul2) >> 32;
-            digits = 100000000 * digits + static_cast<uint32_t>(eight);
-            p += 8;
-        }
-    }
+/// Adds the digits from p on to digits; the end of them.
+const char* readDigits(const char* p, const char* last, uint64_t& digits) {
     for (; p != last && static_cast<unsigned>(*p - '0') < 10; ++p)
         digits = 10 * digits + static_cast<unsigned>(*p - '0');
     return p;

@@ -63,20 +63,6 @@ std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0);
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    return in.gcount() == size;
-}
-
 void DeleteOutputs(const std::vector<std::string>& names) {
     std::vector<std::string> wanted;
     for (const auto& name : names)

@@ -18,9 +18,6 @@ struct OutputFile {
 /// The lines as a text file of the suite: each ended by CR LF.
 std::vector<uint8_t> TextFileBytes(const std::vector<std::string>& lines);
 
-/// The whole contents of a regular file, read in one go; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& text);
-
 /// Deletes the named files of the current folder, names matched ignoring case (the folder is
 /// listed once for all of them).
 void DeleteOutputs(const std::vector<std::string>& names);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "beam_model.h"
-#include "sorted_places.h"
 
 #include <cstddef>
 #include <vector>
@@ -21,27 +20,29 @@ struct Bearing {
     std::vector<size_t> supports; ///< indices into BeamModel::supports
 };
 
+/// A place where the beam breaks, with the point load standing there (0 for an end, a bearing or an
+/// edge of a line load).
+struct BreakPlace {
+    double s = 0;     ///< from the left end [mm]
+    double force = 0; ///< [N], positive downward
+};
+
 struct BeamLayout {
     double length = 0; ///< L [mm]
     bool leftClamped = false;
     bool rightClamped = false;
-    std::vector<double> breaks;   ///< s of the break points [mm], ascending, from 0 to L
-    std::vector<double> loadJump; ///< change of V at each break from the point loads [N]
-    /// Line load at the left edge of each segment [N/mm] and its slope along the segment [N/mm^2];
-    /// both empty without line loads (every segment's are +0 then).
-    std::vector<double> q;
-    std::vector<double> g;
+    std::vector<double> breaks;          ///< s of the break points [mm], ascending, from 0 to L
+    std::vector<double> loadJump;        ///< change of V at each break from the point loads [N]
+    std::vector<double> q;               ///< line load at the left edge of each segment [N/mm]
+    std::vector<double> g;               ///< its slope along the segment [N/mm^2]
     std::vector<Bearing> bearings;       ///< ascending s
     std::vector<size_t> clampedSupports; ///< input supports standing on a clamped end
     double loadScale = 0;                ///< sum of the magnitudes of all loads [N]
-    bool withoutLineLoads = false;       ///< q and g are +0 on every segment
-    /// Work space of BuildLayout, kept for its buffers: the places to sort, the supports in order.
-    SortedPlaces places;
-    std::vector<size_t> supportOrder;
+    std::vector<BreakPlace> places;      ///< work space: every break place, sorted by s
 };
 
-/// Checks the beam and prepares it into layout (replaced whole; its buffers are used again);
-/// Refusal::None when it can be solved.
+/// Checks the beam and prepares it into layout, which is replaced whole (the buffers of its vectors
+/// are used again); Refusal::None when it can be solved.
 Refusal BuildLayout(const BeamModel& beam, BeamLayout& layout);
 
 } // namespace kovalt::statics

@@ -47,8 +47,6 @@ class BeamSolution {
 
     /// The piecewise-polynomial solution, from the left end.
     const std::vector<Segment>& segments() const { return segments_; }
-    /// No segment carries a line load (q and g are +0 on each): Segment::unloadedStateAt holds.
-    bool withoutLineLoads() const { return withoutLineLoads_; }
 
   private:
     friend void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
@@ -61,15 +59,14 @@ class BeamSolution {
     double rightClampForce_ = 0, rightClampMoment_ = 0;
     double forceScale_ = 0;
     std::vector<Segment> segments_;
-    bool withoutLineLoads_ = false;
 };
 
 /// Solves a beam exactly (closed-form integration of every load). A beam that cannot carry its
 /// loads comes back with refusal() set and nothing else.
 BeamSolution SolveBeam(const BeamModel& beam);
 
-/// SolveBeam into out, with layout as the prepared beam: both are replaced, and the buffers they hold
-/// from an earlier beam are used again (for callers that solve large beams one after another).
+/// SolveBeam into out, with layout as the prepared beam: both are replaced whole, and the buffers of
+/// their vectors are used again (for a caller that solves large beams one after another).
 void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out);
 
 } // namespace kovalt::statics

@@ -17,63 +17,30 @@ namespace {
 /// The solution is checked against its own bearing conditions to this share of its scale.
 constexpr double kSelfCheckTolerance = 1e-8;
 
-/// The buffers of one solving, kept from call to call on each thread: a beam solved after another
-/// of the same size takes no memory anew.
-struct SolverWork {
-    std::vector<double> reaction, loadDeflection;
-    Eigen::MatrixXd a;
-    Eigen::VectorXd b, x;
-    Eigen::FullPivLU<Eigen::MatrixXd> lu;
-};
-
 /// What a pass along the beam keeps: the segments, or the deflection at the bearings.
 struct MarchRecord {
     std::vector<Segment>* segments = nullptr;
     std::vector<double>* bearingDeflection = nullptr; ///< E·I·w at each bearing
 };
 
-/// Integrates along the beam from the state just left of s = 0; reaction[j] acts upward at bearing j
-/// (no reactions: none). Returns the state at L after its jumps. Unloaded: no segment carries a line
-/// load, and each step takes Segment::unloadedStateAt.
-template <bool Unloaded>
+/// Integrates along the beam from the state just left of s = 0; reaction[k] acts upward at break k.
+/// Returns the state at L after its jumps.
 SectionState march(const BeamLayout& layout, SectionState state, const std::vector<double>& reaction,
                    MarchRecord record) {
     const size_t m = layout.breaks.size() - 1;
-    // Written through a pointer: the state stays in registers, with no call inside the loop.
-    Segment* out = nullptr;
-    if (record.segments) {
-        record.segments->resize(m);
-        out = record.segments->data();
-    }
-    const double* const breaks = layout.breaks.data();
-    const double* const loadJump = layout.loadJump.data();
-    const double* const q = layout.q.data();
-    const double* const g = layout.g.data();
-    const std::vector<Bearing>& bearings = layout.bearings;
-    size_t bearing = 0, nextBearingBreak = bearings.empty() ? m + 1 : bearings[0].breakIndex;
+    if (record.segments) record.segments->reserve(m);
+    auto bearing = layout.bearings.begin();
     for (size_t k = 0;; ++k) {
-        // As v += loadJump[k] + r with r the sum of the reactions at break k (from 0.0).
-        double r = 0.0;
-        if (k == nextBearingBreak) {
-            for (; bearing < bearings.size() && bearings[bearing].breakIndex == k; ++bearing) {
-                if (!reaction.empty()) r += reaction[bearing];
-                if (record.bearingDeflection) record.bearingDeflection->push_back(state.w);
-            }
-            nextBearingBreak = bearing < bearings.size() ? bearings[bearing].breakIndex : m + 1;
-        }
-        state.v += loadJump[k] + r;
+        state.v += layout.loadJump[k] + reaction[k];
+        for (; record.bearingDeflection && bearing != layout.bearings.end() && bearing->breakIndex == k;
+             ++bearing)
+            record.bearingDeflection->push_back(state.w);
         if (k == m) return state;
-        const Segment seg{breaks[k], breaks[k + 1] - breaks[k], state, Unloaded ? 0.0 : q[k],
-                          Unloaded ? 0.0 : g[k]};
-        if (out) out[k] = seg;
-        state = Unloaded ? seg.unloadedStateAt(seg.length) : seg.stateAt(seg.length);
+        const Segment seg{layout.breaks[k], layout.breaks[k + 1] - layout.breaks[k], state, layout.q[k],
+                          layout.g[k]};
+        if (record.segments) record.segments->push_back(seg);
+        state = seg.stateAt(seg.length);
     }
-}
-
-SectionState march(const BeamLayout& layout, SectionState state, const std::vector<double>& reaction,
-                   MarchRecord record) {
-    return layout.withoutLineLoads ? march<true>(layout, state, reaction, record)
-                                   : march<false>(layout, state, reaction, record);
 }
 
 /// Unknowns, scaled to one unit of force: E·I·w0/L^3, E·I·w0'/L^2, M0/L, V0, then the reactions.
@@ -122,15 +89,11 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
 
 /// The unknowns from the bearing conditions; false when the system has no unique solution or one
 /// that rounding would change in the shown digits.
-bool solveUnknowns(const BeamLayout& layout, const SectionState& loadEnd, double stiffness,
-                   SolverWork& work) {
+bool solveUnknowns(const BeamLayout& layout, const std::vector<double>& loadDeflection,
+                   const SectionState& loadEnd, double stiffness, Eigen::VectorXd& x) {
     const auto n = static_cast<Eigen::Index>(4 + layout.bearings.size());
-    const std::vector<double>& loadDeflection = work.loadDeflection;
-    Eigen::MatrixXd& a = work.a;
-    Eigen::VectorXd& b = work.b;
-    Eigen::VectorXd& x = work.x;
-    a.setZero(n, n);
-    b.setZero(n);
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n, n);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(n);
     const double L3 = layout.length * layout.length * layout.length;
     a(0, layout.leftClamped ? 0 : 2) = 1;
     a(1, layout.leftClamped ? 1 : 3) = 1;
@@ -140,8 +103,7 @@ bool solveUnknowns(const BeamLayout& layout, const SectionState& loadEnd, double
         b(r) = Divide(-loadDeflection[j], L3);
     }
     endRows(layout, loadEnd, a, b);
-    Eigen::FullPivLU<Eigen::MatrixXd>& lu = work.lu;
-    lu.compute(a);
+    const Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
     if (!lu.isInvertible()) return false;
     x = lu.solve(b);
     x += lu.solve(b - a * x); // one step of refinement
@@ -186,34 +148,26 @@ void setBearingForces(const BeamModel& beam, const BeamLayout& layout, const Eig
 } // namespace
 
 void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out) {
-    // Cleared, keeping the buffers of the segments and the forces; the segments of an earlier beam
-    // stay until the march overwrites them (resizing an empty vector would fill it with zeros first)
-    // or a refusal drops them.
+    // Emptied, keeping the buffers of its vectors.
     out.length_ = out.stiffness_ = out.forceScale_ = 0;
-    out.withoutLineLoads_ = false;
     out.leftClampForce_ = out.leftClampMoment_ = out.rightClampForce_ = out.rightClampMoment_ = 0;
     out.supportForces_.clear();
+    out.segments_.clear();
     out.refusal_ = BuildLayout(beam, layout);
-    if (!out.solved()) {
-        out.segments_.clear();
-        return;
-    }
+    if (!out.solved()) return;
     const double L = layout.length;
-    static thread_local SolverWork work;
-    std::vector<double>& reaction = work.reaction;
-    reaction.clear();
-    work.loadDeflection.clear();
-    const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &work.loadDeflection});
-    if (!solveUnknowns(layout, loadEnd, beam.stiffness, work)) {
-        out.segments_.clear();
+    std::vector<double> reaction(layout.breaks.size(), 0.0);
+    Eigen::VectorXd x;
+    std::vector<double> loadDeflection;
+    const SectionState loadEnd = march(layout, {}, reaction, {nullptr, &loadDeflection});
+    if (!solveUnknowns(layout, loadDeflection, loadEnd, beam.stiffness, x)) {
         out.refusal_ = Refusal::IllConditioned;
         return;
     }
-    const Eigen::VectorXd& x = work.x;
     double scale = layout.loadScale + std::fabs(x(3)) + std::fabs(x(2));
     for (size_t j = 0; j < layout.bearings.size(); ++j) {
         const double r = x(static_cast<Eigen::Index>(4 + j));
-        reaction.push_back(r);
+        reaction[layout.bearings[j].breakIndex] += r;
         scale += std::fabs(r);
     }
     const SectionState start{x(0) * L * L * L, x(1) * L * L, x(2) * L, x(3)};
@@ -226,7 +180,6 @@ void SolveBeamInto(const BeamModel& beam, BeamLayout& layout, BeamSolution& out)
     }
     out.length_ = L;
     out.stiffness_ = beam.stiffness;
-    out.withoutLineLoads_ = layout.withoutLineLoads;
     out.forceScale_ = scale;
     setBearingForces(beam, layout, x, out.supportForces_);
     if (layout.leftClamped) {

@@ -40,14 +40,6 @@ struct Segment {
                 a.phi - t * (a.m + t * (a.v * k2 - t * (q * k6 + t * g * k24))),
                 a.m + t * (a.v - t * (q * k2 + t * g * k6)), a.v - t * (q + t * g * k2)};
     }
-    /// stateAt(t) of a segment without line load (q and g +0): every term of the load is an exact +0
-    /// there and subtracting it changes no value, so leaving the terms out gives the same doubles.
-    SectionState unloadedStateAt(double t) const {
-        constexpr double k2 = 1.0 / 2, k6 = 1.0 / 6;
-        const SectionState& a = at;
-        return {a.w + t * (a.phi - t * (a.m * k2 + t * (a.v * k6))), a.phi - t * (a.m + t * (a.v * k2)),
-                a.m + t * a.v, a.v};
-    }
 };
 
 } // namespace kovalt::statics

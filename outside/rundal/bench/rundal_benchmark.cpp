@@ -42,7 +42,7 @@ void WritingAndReadingItsFiles(benchmark::State& state) {
         kovalt::solver::DeleteOutputs(names);
         const std::vector<uint8_t> forces = kovalt::solver::TextFileBytes(lager);
         const bool ok =
-            kovalt::solver::ReadWholeFile(kovalt::ResolveInFolder("", kSolverLoadFile), read) &&
+            kovalt::ReadWholeFile(kovalt::ResolveInFolder("", kSolverLoadFile), read) &&
             kovalt::solver::WriteAllOrNone({{names[0], forces}, {names[1], mb}, {names[2], biege}});
         benchmark::DoNotOptimize(ok);
         if (!ok) state.SkipWithError("a file failed");

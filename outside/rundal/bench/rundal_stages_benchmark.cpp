@@ -32,7 +32,7 @@ struct Stages {
     Stages() {
         const kovalt::TempFolder folder;
         kovalt::WriteTextLinesAtomic(folder.file("r.tmp"), testing::LoadFileLines(testing::FullAxis()));
-        if (!kovalt::solver::ReadWholeFile(folder.file("r.tmp"), text) || !ParseSolverLoadText(text, load) ||
+        if (!kovalt::ReadWholeFile(folder.file("r.tmp"), text) || !ParseSolverLoadText(text, load) ||
             !BeamOfAxis(load, beam))
             std::abort();
         kovalt::statics::SolveBeamInto(beam, layout, solution);

@@ -20,22 +20,15 @@ bool readDoubles(const std::string& path, size_t count, std::vector<double>& val
     std::vector<uint8_t> bytes;
     if (!ReadBytes(path, bytes) || bytes.size() < 8 * count) return false;
     std::vector<double> read(count);
+    // The file's little-endian doubles are the processor's own on most machines: one copy.
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(read.data(), bytes.data(), 8 * count);
     } else {
         for (size_t i = 0; i < count; ++i)
             read[i] = GetDouble(&bytes[8 * i]);
     }
-    // x - x is 0 for a finite x and not a number for any other: four sums side by side, without a
-    // branch for each value.
-    double check[4] = {};
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        for (size_t lane = 0; lane < 4; ++lane)
-            check[lane] += read[i + lane] - read[i + lane];
-    for (; i < count; ++i)
-        check[0] += read[i] - read[i];
-    if (check[0] + check[1] + check[2] + check[3] != 0) return false;
+    for (double value : read)
+        if (!std::isfinite(value)) return false;
     values = std::move(read);
     return true;
 }

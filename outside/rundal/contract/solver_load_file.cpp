@@ -3,7 +3,6 @@
 
 #include "common/core/number_form.h"
 #include "outside/solver_io/number_text.h"
-#include "plain_number_lines.h"
 
 #include "common/core/files.h"
 #include "outside/solver_io/solver_files.h"
@@ -12,10 +11,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
-#include <type_traits>
 
 namespace kovalt::rundal {
 namespace {
@@ -107,10 +104,6 @@ class LineCursor {
         return next(line) && readNumber(line, value);
     }
 
-    /// How far into text (the text the cursor was made of) the next line starts.
-    size_t offsetIn(std::string_view text) const { return text.size() - rest_.size(); }
-    void skip(size_t count) { rest_.remove_prefix(count); }
-
   private:
     std::string_view rest_;
 };
@@ -125,31 +118,12 @@ bool fill(const LineNumbers& v, SolverLoadFile& file) {
     file.elasticModulus = v[1];
     file.length = v[2];
     file.momentOfInertia = v[3];
-    // The load slots hold their numbers in the order of the lines (force, place, force ...).
-    static_assert(sizeof(LoadSlot) == 2 * sizeof(double) && std::is_trivially_copyable_v<LoadSlot>);
-    std::memcpy(static_cast<void*>(file.loads.data()), &v[4], sizeof file.loads);
+    for (size_t slot = 0; slot < kLoadSlots; ++slot)
+        file.loads[slot] = {v[4 + 2 * slot], v[5 + 2 * slot]};
     const size_t supportsFrom = 4 + 2 * kLoadSlots;
     for (size_t slot = 0; slot < kSupportSlots; ++slot)
         file.supports[slot] = {v[supportsFrom + 2 * slot], v[supportsFrom + 2 * slot + 1] != 0};
     return true;
-}
-
-/// ParseSolverLoadText; manyAtATime reads the runs of plain number lines with
-/// ReadPlainNumberLines, the same numbers as LineCursor::nextNumber reads from them.
-bool parseText(std::string_view text, SolverLoadFile& file, bool manyAtATime) {
-    LineNumbers v;
-    LineCursor cursor(text);
-    for (size_t read = 0; read < v.size();) {
-        if (manyAtATime) {
-            size_t at = cursor.offsetIn(text);
-            const size_t before = at;
-            read += ReadPlainNumberLines(text, at, std::span(v).subspan(read));
-            cursor.skip(at - before);
-            if (read == v.size()) break;
-        }
-        if (!cursor.nextNumber(v[read++])) return false;
-    }
-    return fill(v, file);
 }
 
 } // namespace
@@ -209,11 +183,11 @@ bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile
 }
 
 bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file) {
-    return parseText(text, file, PlainNumberLinesRun());
-}
-
-bool ParseSolverLoadTextLineByLine(std::string_view text, SolverLoadFile& file) {
-    return parseText(text, file, false);
+    LineNumbers v;
+    LineCursor cursor(text);
+    for (double& value : v)
+        if (!cursor.nextNumber(value)) return false;
+    return fill(v, file);
 }
 
 std::optional<int> AxisOfLoadFile(const std::vector<std::string>& lines) {

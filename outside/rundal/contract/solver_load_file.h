@@ -15,8 +15,9 @@ namespace kovalt::rundal {
 
 inline constexpr const char* kSolverLoadFile = "r.tmp";
 
-/// What librundal's CALCS returns: its result files written; a file that could not be read or
-/// written; a beam it refuses (one it cannot support, or whose values leave the range of numbers).
+/// What librundal's CALCS returns: its result files written; a file that failed (a load file that
+/// cannot be read as its lines, or a result file that cannot be written); a beam it refuses (read
+/// from its lines, but one it cannot support, or whose results leave the range of numbers).
 inline constexpr short kCalcsWritten = 0;
 inline constexpr short kCalcsFileFailed = 1;
 inline constexpr short kCalcsBeamRefused = 2;
@@ -67,8 +68,5 @@ bool ParseSolverLoadFile(std::span<const std::string_view> lines, SolverLoadFile
 bool ParseSolverLoadFile(const std::vector<std::string>& lines, SolverLoadFile& file);
 /// ParseSolverLoadFile(TextLines(text), file) in one pass over the text.
 bool ParseSolverLoadText(std::string_view text, SolverLoadFile& file);
-/// ParseSolverLoadText without the vector instructions it reads many lines at a time with where
-/// the processor has them: the same file, line by line.
-bool ParseSolverLoadTextLineByLine(std::string_view text, SolverLoadFile& file);
 
 } // namespace kovalt::rundal

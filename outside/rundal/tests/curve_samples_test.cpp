@@ -1,6 +1,5 @@
 // The curve files of an axis hold, bit for bit, the solution's own moment and deflection at
-// d = L·i/10000, i = 0..10000, whatever the segments are and however the samples fall on them,
-// four samples at a time as two.
+// d = L·i/10000, i = 0..10000, whatever the segments are and however the samples fall on them.
 #include "load_file_writer.h"
 #include "outside/rundal/axis_beam.h"
 #include "outside/rundal/biaxial_results.h"
@@ -72,13 +71,11 @@ void expectTheSolutionsValues(const statics::BeamSolution& solution, const Curve
     EXPECT_EQ(files.deflections, DeflectionCurveBytes(deflections));
 }
 
-void expectBothWays(const statics::BeamSolution& solution) {
-    for (auto sample : {&SampleCurves, &SampleCurvesTwoAtATime}) {
-        CurveFiles files;
-        files.moments.assign(7, 1); // the buffers of an earlier call
-        sample(solution, files);
-        expectTheSolutionsValues(solution, files);
-    }
+void expectTheSolutionsValues(const statics::BeamSolution& solution) {
+    CurveFiles files;
+    files.moments.assign(7, 1); // the buffers of an earlier call
+    SampleCurves(solution, files);
+    expectTheSolutionsValues(solution, files);
 }
 
 class CurveSamples : public ::testing::TestWithParam<Curves> {};
@@ -90,7 +87,7 @@ TEST_P(CurveSamples, AreTheSolutionsOwnValues) {
     ASSERT_TRUE(BeamOfAxis(*file, beam));
     const statics::BeamSolution solution = statics::SolveBeam(beam);
     ASSERT_TRUE(solution.solved());
-    expectBothWays(solution);
+    expectTheSolutionsValues(solution);
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, CurveSamples,
@@ -117,7 +114,7 @@ TEST(CurveSamplesOfLoadsBesideSamples, AreTheSolutionsOwnValues) {
         }
         const statics::BeamSolution solution = statics::SolveBeam(beam);
         ASSERT_TRUE(solution.solved());
-        expectBothWays(solution);
+        expectTheSolutionsValues(solution);
         if (HasFailure()) return;
     }
 }
@@ -138,7 +135,7 @@ TEST(CurveSamplesOfRandomBeams, AreTheSolutionsOwnValuesWithAndWithoutLineLoads)
             beam.lineLoads.push_back({unit(random) * 5, unit(random) * 5, beam.length / 3, beam.length / 5});
         const statics::BeamSolution solution = statics::SolveBeam(beam);
         if (!solution.solved()) continue;
-        expectBothWays(solution);
+        expectTheSolutionsValues(solution);
         if (HasFailure()) return;
     }
 }
@@ -175,14 +172,12 @@ TEST_P(CurveSamplesNearTheLimit, AreFiniteExactlyWhenAllTheSolutionsValuesAre) {
         finite = finite && std::isfinite(solution.moment(d)) && std::isfinite(solution.deflection(d));
     }
     ASSERT_EQ(finite, GetParam().finite);
-    for (auto sample : {&SampleCurves, &SampleCurvesTwoAtATime}) {
-        CurveFiles files;
-        sample(solution, files);
-        if (finite) {
-            expectTheSolutionsValues(solution, files);
-        } else {
-            EXPECT_FALSE(files.finite);
-        }
+    CurveFiles files;
+    SampleCurves(solution, files);
+    if (finite) {
+        expectTheSolutionsValues(solution, files);
+    } else {
+        EXPECT_FALSE(files.finite);
     }
 }
 
@@ -194,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Beams, CurveSamplesNearTheLimit,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CurveSamplesOneAfterTheOther, AreThoseOfAFreshCallWhateverTheLengthBefore) {
-    // The places of the samples are kept from the call before when the length is the same.
+    // Each call writes into the buffers the call before left, whatever their length.
     auto solved = [](double length, double force) {
         statics::BeamModel beam;
         beam.length = length;
@@ -211,17 +206,15 @@ TEST(CurveSamplesOneAfterTheOther, AreThoseOfAFreshCallWhateverTheLengthBefore) 
                                                        solved(-0.0, 1),
                                                        solved(0.0, 1),
                                                        solved(9000, 1000)};
-    for (auto sample : {&SampleCurves, &SampleCurvesTwoAtATime}) {
-        CurveFiles files;
-        for (const statics::BeamSolution& solution : solutions) {
-            if (!solution.solved()) continue;
-            sample(solution, files);
-            CurveFiles fresh;
-            sample(solution, fresh);
-            EXPECT_EQ(files.finite, fresh.finite);
-            EXPECT_EQ(files.moments, fresh.moments) << solution.length();
-            EXPECT_EQ(files.deflections, fresh.deflections) << solution.length();
-        }
+    CurveFiles files;
+    for (const statics::BeamSolution& solution : solutions) {
+        if (!solution.solved()) continue;
+        SampleCurves(solution, files);
+        CurveFiles fresh;
+        SampleCurves(solution, fresh);
+        EXPECT_EQ(files.finite, fresh.finite);
+        EXPECT_EQ(files.moments, fresh.moments) << solution.length();
+        EXPECT_EQ(files.deflections, fresh.deflections) << solution.length();
     }
 }
 

@@ -147,6 +147,9 @@ TEST_F(RundalCalcs, WithoutStiffnessTheDeflectionFileHoldsZeros) {
 struct Spoil {
     const char* name;
     std::function<void(std::vector<std::string>&)> apply;
+    /// The file reads whole as the contract's lines and its beam is refused (CALCS 2); otherwise the
+    /// file cannot be read as those lines and is a failed file (CALCS 1).
+    bool beamRefused;
 };
 
 void PrintTo(const Spoil& spoil, std::ostream* os) {
@@ -163,37 +166,42 @@ TEST_P(RundalRefusals, LeaveNoResultFileOfTheAxis) {
     writeLoadFile(lines);
     bool refused = false;
     EXPECT_FALSE(CalculateBiaxialAxis(&refused));
-    EXPECT_TRUE(refused); // the file was read: the beam is refused, no file failed
+    EXPECT_EQ(refused, GetParam().beamRefused);
     EXPECT_FALSE(anyResultFile(0));
 }
 
 constexpr size_t kFirstSupportLine = 4 + 2 * kLoadSlots; // index of the first support distance
 
-INSTANTIATE_TEST_SUITE_P(LoadFiles, RundalRefusals,
-                         ::testing::Values(Spoil{"OneSupport",
-                                                 [](auto& l) {
-                                                     l[kFirstSupportLine + 3] = " 0";
-                                                     l[kFirstSupportLine + 5] = " 0";
-                                                 }},
-                                           Spoil{"TwoCoincidentSupportsOnly",
-                                                 [](auto& l) {
-                                                     l[kFirstSupportLine + 2] = l[kFirstSupportLine];
-                                                     l[kFirstSupportLine + 5] = " 0";
-                                                 }},
-                                           Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }},
-                                           Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }},
-                                           Spoil{"BeyondTheRangeOfADouble",
-                                                 [](auto& l) { l[5] = " 1E+400"; }},
-                                           Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }},
-                                           Spoil{"ShortFile", [](auto& l) { l.resize(3000); }},
-                                           Spoil{"NegativeMomentOfInertia", [](auto& l) { l[3] = "-5"; }},
-                                           Spoil{"DeflectionsBeyondTheRangeOfNumbers",
-                                                 [](auto& l) {
-                                                     l[1] = " 1E-300";
-                                                     l[3] = " 1E-10";
-                                                 }},
-                                           Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    LoadFiles, RundalRefusals,
+    ::testing::Values(Spoil{"OneSupport",
+                            [](auto& l) {
+                                l[kFirstSupportLine + 3] = " 0";
+                                l[kFirstSupportLine + 5] = " 0";
+                            },
+                            true},
+                      Spoil{"TwoCoincidentSupportsOnly",
+                            [](auto& l) {
+                                l[kFirstSupportLine + 2] = l[kFirstSupportLine];
+                                l[kFirstSupportLine + 5] = " 0";
+                            },
+                            true},
+                      Spoil{"NegativeMomentOfInertia", [](auto& l) { l[3] = "-5"; }, true},
+                      Spoil{"DeflectionsBeyondTheRangeOfNumbers",
+                            [](auto& l) {
+                                l[1] = " 1E-300";
+                                l[3] = " 1E-10";
+                            },
+                            true},
+                      Spoil{"LoadOutsideTheBeam", [](auto& l) { l[5] = " 9000"; }, true},
+                      Spoil{"NotANumber", [](auto& l) { l[4] = "nan"; }, false},
+                      Spoil{"Infinity", [](auto& l) { l[2] = "inf"; }, false},
+                      Spoil{"BeyondTheRangeOfADouble", [](auto& l) { l[5] = " 1E+400"; }, false},
+                      Spoil{"TextInPlaceOfANumber", [](auto& l) { l[3] = "abc"; }, false},
+                      Spoil{"ShortFile", [](auto& l) { l.resize(3000); }, false},
+                      Spoil{"OnlyTheAxis", [](auto& l) { l.resize(1); }, false},
+                      Spoil{"LastLineEmpty", [](auto& l) { l.back().clear(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RundalCalcs, BeamSoLongThatItsSamplePositionsOverflowWritesNothing) {
     // A load on a support and no E·I: every value but the positions L·i/10000 stays finite.
@@ -233,12 +241,17 @@ TEST_F(RundalCalcs, ExportedFunctionsOfTheBuiltLibrary) {
     writeLoadFile(testing::LoadFileLines(overhangingBeam()));
     EXPECT_EQ(calcs(0), kCalcsWritten);
     EXPECT_TRUE(anyResultFile(0));
-    // A beam it cannot carry is refused; a load file it cannot read is a failed file.
+    // A beam it cannot carry is refused; a load file it cannot read as its lines, or none, is a
+    // failed file.
     AxisInput overhang = overhangingBeam();
     overhang.length = 1E+10;
     writeLoadFile(testing::LoadFileLines(overhang));
     EXPECT_EQ(calcs(0), kCalcsBeamRefused);
     EXPECT_FALSE(anyResultFile(0));
+    auto lines = testing::LoadFileLines(overhangingBeam());
+    lines.resize(100);
+    writeLoadFile(lines);
+    EXPECT_EQ(calcs(0), kCalcsFileFailed);
     ASSERT_TRUE(DeleteFile(folder.file(kSolverLoadFile)));
     EXPECT_EQ(calcs(0), kCalcsFileFailed);
     double value = 1.23445;

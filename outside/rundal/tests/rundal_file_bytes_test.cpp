@@ -1,6 +1,6 @@
-// The files of a biaxial calculation byte for byte: "r.tmp" as the program writes it and the three
-// result files of CALCS are those the earlier writer, with Str for every number and a byte at a time
-// for the curves, wrote for the same beams (their fingerprints were taken from its files).
+// The files of a biaxial calculation byte for byte: "r.tmp" as the program writes it (every number
+// in Str's form) and the three result files of CALCS (the support forces in Str's form, the curves
+// as little-endian doubles), each fixed by the fingerprint of its bytes for a few beams.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 #include "load_file_writer.h"
@@ -59,7 +59,7 @@ AxisInput oneDecimalInputsWithoutStiffness() {
 
 class RundalFileBytes : public ::testing::TestWithParam<Case> {};
 
-TEST_P(RundalFileBytes, AreThoseOfTheEarlierWriter) {
+TEST_P(RundalFileBytes, MatchTheirFingerprints) {
     const Case& c = GetParam();
     TempFolder folder;
     auto file = std::make_unique<SolverLoadFile>();

@@ -1,5 +1,5 @@
 // The solvers' files: several written all or none, names matched ignoring case, every spelling of
-// an earlier result deleted, scratch files written whole, and files read in one go.
+// an earlier result deleted, scratch files written whole.
 #include "common/core/files.h"
 #include "common/testing/temp_folder.h"
 #include "outside/solver_io/solver_files.h"
@@ -53,19 +53,6 @@ TEST(SolverFilesTest, NamesAreMatchedIgnoringCase) {
     // Every spelling of a file goes; a folder of the name stays.
     DeleteOutputs({"lager0.tmp", "mb0.tmp", "biege0.tmp"});
     EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"BIEGE0.TMP"});
-}
-
-TEST(SolverFilesTest, ReadsRegularFilesOnly) {
-    TempFolder folder;
-    std::string text = "unchanged";
-    EXPECT_FALSE(ReadWholeFile(folder.file("fehlt.tmp"), text));
-    fs::create_directory(folder.file("r.tmp"));
-    EXPECT_FALSE(ReadWholeFile(folder.file("r.tmp"), text));
-    EXPECT_FALSE(WriteScratchBytes(folder.file("fehlt/r.tmp"), kOne));
-    ASSERT_TRUE(WriteScratchBytes(folder.file("s.tmp"), std::vector<uint8_t>{'a', '\r', '\n', 0, 'b'}));
-    ASSERT_TRUE(ReadWholeFile(folder.file("s.tmp"), text));
-    EXPECT_EQ(text, std::string("a\r\n\0b", 5));
-    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"r.tmp", "s.tmp"}));
 }
 
 } // namespace
