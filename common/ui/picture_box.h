@@ -115,8 +115,13 @@ class PictureBox : public QWidget {
     QPainter& drawingPainter(const QColor& color);
     /// Ends the current drawing: the image is complete for whoever reads, shows or replaces it.
     void endDrawing() const;
-    /// A position in user units as a pixel of the image (clamped far outside it).
-    QPoint pixelAt(double x, double y) const;
+    /// A position in user units as a pixel of the image (clamped far outside it); none for a
+    /// position that is not finite.
+    std::optional<QPoint> pixelAt(double x, double y) const;
+    /// The line between two positions in user units in pixels of the image: whole pixels, or where
+    /// the line leaves the range of pixels far outside the image, the point where it does; none
+    /// when no part of it lies in that range.
+    std::optional<QLineF> pixelLine(const QPointF& from, const QPointF& to) const;
 
     mutable QImage image_;
     /// Open from the first primitive of a drawing until the image is read, shown or replaced, or
