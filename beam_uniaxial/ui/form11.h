@@ -9,6 +9,19 @@ class Form11 : public QWidget {
     Q_OBJECT
   public:
     Form11();
+
+    /// Shows the window for the time the solver holds the program. No event runs meanwhile, so
+    /// under X the window's look is handed to the X server first, which paints it whenever the
+    /// window is on the screen.
+    void showWhileSolving();
+
+  protected:
+    /// The caption's text, centred in the client area.
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    /// The native window whose look was handed to the X server (or tried to be).
+    WId lookHandedOver_ = 0;
 };
 
 } // namespace kovalt::zazidid
