@@ -31,6 +31,7 @@ class PictureBox : public QWidget {
     void setForeColor(const QColor& color) { fore_ = color; }
     QColor foreColor() const { return fore_; }
     void setDrawWidth(int pixels) { drawWidth_ = qMax(1, pixels); }
+    int drawWidth() const { return drawWidth_; }
     void setDrawMode(DrawMode mode) { mode_ = mode; }
     DrawMode drawMode() const { return mode_; }
     /// Fills boxes and circles with the fill colour (otherwise outlines only).
@@ -38,6 +39,7 @@ class PictureBox : public QWidget {
         fillSolid_ = on;
         fill_ = color;
     }
+    bool fillSolid() const { return fillSolid_; }
     /// Sizes the widget to every picture it receives by setPicture.
     void setAutoSize(bool on) { autoSize_ = on; }
 
