@@ -305,14 +305,14 @@ void CalculationRoadTest::waitWindowShowsItsTextWhileTheSolverRuns() {
     };
     p.main().Befehl11->click();
     QVERIFY(!shown.isNull());
-    // The caption's text stands whole in the client area: dark pixels across its width, centred,
-    // and none at the edges.
+    // The caption's text stands whole on the panel: dark pixels across its width, centred within
+    // the panel's edge of two pixels.
     const Form11& wait = p.module.results().form11();
     const int textWidth = QFontMetrics(wait.font()).horizontalAdvance(wait.windowTitle());
     QVERIFY(textWidth < shown.width() - 8);
     int left = shown.width(), right = -1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
+    for (int y = 2; y < shown.height() - 2; ++y)
+        for (int x = 2; x < shown.width() - 2; ++x)
             if (qGray(shown.pixel(x, y)) < 96) {
                 left = std::min(left, x);
                 right = std::max(right, x);

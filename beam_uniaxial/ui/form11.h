@@ -1,4 +1,4 @@
-// Form11, the please-wait window shown while the solver runs.
+// Form11, the please-wait panel shown while the solver runs.
 #pragma once
 
 #include <QWidget>
@@ -10,13 +10,13 @@ class Form11 : public QWidget {
   public:
     Form11();
 
-    /// Shows the window for the time the solver holds the program. No event runs meanwhile, so
-    /// under X the window's look is handed to the X server first, which paints it whenever the
-    /// window is on the screen.
+    /// Shows the panel for the time the solver holds the program. No event runs meanwhile, so
+    /// under X the panel's look is handed to the X server first, which paints it whenever the
+    /// panel is on the screen.
     void showWhileSolving();
 
   protected:
-    /// The caption's text, centred in the client area.
+    /// The caption's text, centred on a raised panel.
     void paintEvent(QPaintEvent* event) override;
 
   private:
