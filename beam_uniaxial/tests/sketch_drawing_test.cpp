@@ -1,7 +1,8 @@
 // The beam sketch drawn into a picture is the picture of its items, whatever was drawn before and
 // wherever: a sketch drawn again, into another picture, after other items or into a picture set up
 // otherwise shows exactly what drawing its items afresh shows, and leaves the pen where drawing them
-// leaves it. The sketch looks the same on every window, whatever font the window has.
+// leaves it; what is drawn over one sketch never reaches the next. The sketch looks the same on every
+// window, whatever font the window has.
 #include "beam_uniaxial/ui/beam_sketch_picture.h"
 
 #include "beam_common/ui/stroke_picture.h"
@@ -97,6 +98,9 @@ void SketchDrawingTest::aSketchIsThePictureOfItsItems_data() {
         << QList<bool>{false, false, false};
     QTest::newRow("the same beam in a smaller picture")
         << QList<int>{sketch, smaller} << QList<bool>{true, true} << QList<bool>{false, false};
+    QTest::newRow("the same beam on three windows")
+        << QList<int>{sketch, sketch, sketch} << QList<bool>{false, false, false}
+        << QList<bool>{false, false, false};
 }
 
 void SketchDrawingTest::aSketchIsThePictureOfItsItems() {
@@ -115,6 +119,8 @@ void SketchDrawingTest::aSketchIsThePictureOfItsItems() {
         QVERIFY2(picture->image() == expected.image, qPrintable(QString("sketch %1").arg(i)));
         QCOMPARE(picture->foreColor(), expected.fore);
         QCOMPARE(QPointF(picture->currentX(), picture->currentY()), expected.current);
+        // Drawn over afterwards, as a result page draws its diagrams: the next sketch is untouched.
+        picture->line(600, 0, 0, 200, QBColor(10));
     }
 }
 
