@@ -12,26 +12,25 @@
 namespace kovalt::zazidid {
 namespace {
 
-/// What decides the pixels that a list of sketch items gives in a picture.
+/// What decides the pixels that a list of sketch items gives in a picture whose circles are not
+/// filled.
 struct SketchSetUp {
     QSize size;
-    QPointF origin, unit; // where user (0, 0) and (1, 1) lie, in pixels
-    QString font;         // its key
+    double originX = 0, originY = 0, unitX = 0, unitY = 0; // user (0, 0) and (1, 1) in pixels
+    QString font;                                          // its key
     QColor back;
     int drawWidth = 1;
     PictureBox::DrawMode mode = PictureBox::DrawMode::CopyPen;
-    bool fillSolid = false;
 
     explicit SketchSetUp(const PictureBox* p = nullptr) {
         if (!p) return;
         size = p->image().size();
-        origin = p->toPixel(0, 0);
-        unit = p->toPixel(1, 1);
+        const QPointF origin = p->toPixel(0, 0), unit = p->toPixel(1, 1);
+        originX = origin.x(), originY = origin.y(), unitX = unit.x(), unitY = unit.y();
         font = p->font().key();
         back = p->backColor();
         drawWidth = p->drawWidth();
         mode = p->drawMode();
-        fillSolid = p->fillSolid();
     }
     bool operator==(const SketchSetUp&) const = default;
 };
@@ -77,7 +76,7 @@ PictureBox* SketchPicture(QWidget* window) {
 void DrawSketch(PictureBox* picture, const std::vector<SketchItem>& items) {
     DrawnSketch& last = lastSketch();
     const SketchSetUp setUp(picture);
-    if (!last.image.isNull() && last.setUp == setUp && last.items == items) {
+    if (!picture->fillSolid() && !last.image.isNull() && last.setUp == setUp && last.items == items) {
         picture->setPicture(last.image);
         picture->setForeColor(last.fore);
         picture->setCurrent(last.current.x(), last.current.y());
@@ -85,6 +84,7 @@ void DrawSketch(PictureBox* picture, const std::vector<SketchItem>& items) {
     }
     picture->cls();
     beam::DrawStrokes(picture, items);
+    if (picture->fillSolid()) return;
     last = {items, setUp, picture->image(), picture->foreColor(),
             QPointF(picture->currentX(), picture->currentY())};
 }
