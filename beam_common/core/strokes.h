@@ -18,6 +18,8 @@ struct StrokeItem {
     double radius = 0;
     std::string text;
     int colour = 0; ///< palette number, or kNearBlack
+
+    bool operator==(const StrokeItem&) const = default;
 };
 
 } // namespace kovalt::beam

@@ -62,6 +62,15 @@ void InputTableWindow::reject() {
 
 void InputTableWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Input on its way to the table when it closes (the second click of a double click on "Ok", a
+    // key held down, a press queued while "Ok" ran) would act on a table that is no longer there:
+    // the table and its controls drop it. Installed at the first showing, when all controls exist.
+    if (!inputWatched_) {
+        inputWatched_ = true;
+        installEventFilter(this);
+        for (QWidget* control : findChildren<QWidget*>())
+            control->installEventFilter(this);
+    }
     mainWindow_->setEnabled(false);
     if (NumericEdit* field = firstFocus()) field->setFocus();
 }
@@ -70,6 +79,26 @@ void InputTableWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     // A table hidden by the system (the program minimised) is still open.
     if (!event->spontaneous()) mainWindow_->setEnabled(true);
+}
+
+bool InputTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (isHidden()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void InputTableWindow::paintEvent(QPaintEvent*) {

@@ -40,10 +40,13 @@ class InputTableWindow : public QDialog {
     /// However the table is hidden, the main window is given back.
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// Input that reaches the table or its controls while it is closed is dropped.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* mainWindow_;
     std::vector<NumericEdit*> fields_;
+    bool inputWatched_ = false;
 };
 
 } // namespace kovalt::beam

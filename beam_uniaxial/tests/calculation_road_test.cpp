@@ -11,8 +11,11 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/services.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace kovalt;
 using namespace kovalt::zazidid;
@@ -31,6 +34,7 @@ class CalculationRoadTest : public QObject {
     void beamFileThatCannotBeWritten();
     void unreadableResultsShowNoPage();
     void resultsOfAnEarlierBeamAreNeverShown();
+    void waitWindowShowsItsTextWhileTheSolverRuns();
     void secondClickWhileCalculatingIsIgnored();
     void inputQueuedBeforeTheRoadWaitsForIt_data();
     void inputQueuedBeforeTheRoadWaitsForIt();
@@ -287,6 +291,35 @@ void CalculationRoadTest::resultsOfAnEarlierBeamAreNeverShown() {
     QCOMPARE(messageTexts(p.fake), QStringList{kSolverResultsMessage});
     expectStillOnInput(p);
     QVERIFY(QDir(p.folder.path()).entryList({"*.TMP", "*.tmp"}, QDir::Files).isEmpty());
+}
+
+void CalculationRoadTest::waitWindowShowsItsTextWhileTheSolverRuns() {
+    Program p;
+    enterCantilever(p);
+    useFakeSolver(p); // no results: the reader's message comes while the window stands
+    QImage shown;
+    p.fake.onMessage = [&](const RecordedMessage&) {
+        Form11& wait = p.module.results().form11();
+        if (wait.isVisible()) shown = wait.grab().toImage();
+        return 0;
+    };
+    p.main().Befehl11->click();
+    QVERIFY(!shown.isNull());
+    // The caption's text stands whole on the panel: dark pixels across its width, centred within
+    // the panel's edge of two pixels.
+    const Form11& wait = p.module.results().form11();
+    const int textWidth = QFontMetrics(wait.font()).horizontalAdvance(wait.windowTitle());
+    QVERIFY(textWidth < shown.width() - 8);
+    int left = shown.width(), right = -1;
+    for (int y = 2; y < shown.height() - 2; ++y)
+        for (int x = 2; x < shown.width() - 2; ++x)
+            if (qGray(shown.pixel(x, y)) < 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    QVERIFY2(right - left + 1 >= textWidth * 9 / 10,
+             qPrintable(QString("text %1 px of %2").arg(right - left + 1).arg(textWidth)));
+    QVERIFY(std::abs((left + right) / 2 - shown.width() / 2) <= 3);
 }
 
 void CalculationRoadTest::secondClickWhileCalculatingIsIgnored() {

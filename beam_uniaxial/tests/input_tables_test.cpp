@@ -2,10 +2,12 @@
 // "Ok" at a time with their notices, and copied into the overview only by a clean press.
 #include "window_test_support.h"
 
+#include "common/testing/queued_input.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace kovalt;
@@ -25,6 +27,8 @@ class InputTablesTest : public QObject {
     void navigationKeys_data();
     void navigationKeys();
     void overflowInATableField();
+    void inputQueuedWhileOkAcceptsFindsTheTableClosed_data();
+    void inputQueuedWhileOkAcceptsFindsTheTableClosed();
 };
 
 namespace {
@@ -266,6 +270,47 @@ void InputTablesTest::overflowInATableField() {
     QTest::keyClick(t.fi[4], '0'); // 1E39 no longer fits
     QCOMPARE(messageTexts(p.fake), QStringList{"Fehler: Zahlenüberlauf !"});
     QCOMPARE(t.fi[4]->text(), QString());
+}
+
+void InputTablesTest::inputQueuedWhileOkAcceptsFindsTheTableClosed_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("second click on Ok") << "click Ok";
+    QTest::newRow("space bar on Ok") << "space Ok";
+    QTest::newRow("click on Auflager links") << "click Befehl2";
+    QTest::newRow("a digit typed into dB") << "type fi1";
+}
+
+void InputTablesTest::inputQueuedWhileOkAcceptsFindsTheTableClosed() {
+    QFETCH(QString, input);
+    Program p;
+    Form5& t = open(p, p.supports(), p.main().Picture5);
+    typeInto(t.fi[0], "3000");
+    QSignalSpy oks(t.Befehl1, &QPushButton::clicked);
+    const auto tableAsOverview = [&] {
+        for (size_t i = 0; i < t.fi.size(); ++i)
+            QCOMPARE(p.main().Text1[i]->text(), t.fi[i]->text());
+    };
+    // Pressed while the first "Ok" runs: it waits in the queue.
+    if (input == "click Ok") kovalt::testing::PostClick(t.Befehl1);
+    if (input == "space Ok") kovalt::testing::PostKey(t.Befehl1, Qt::Key_Space, " ");
+    if (input == "click Befehl2") kovalt::testing::PostClick(t.Befehl2);
+    if (input == "type fi1") kovalt::testing::PostKey(t.fi[1], Qt::Key_7, "7");
+    QCOMPARE(press(p, t.Befehl1), QStringList{});
+    // The accept ran once, to its end, on the table as it stood.
+    QCOMPARE(oks.count(), 1);
+    QVERIFY(t.isHidden());
+    QVERIFY(p.main().isEnabled());
+    QCOMPARE(t.fi[0]->text(), QString("3000"));
+    tableAsOverview();
+    // Delivered after the table closed, the input acts on nothing.
+    QCoreApplication::processEvents();
+    QCOMPARE(oks.count(), 1);
+    QVERIFY(p.fake.messages.isEmpty());
+    QVERIFY(t.isHidden());
+    QCOMPARE(t.fi[0]->text(), QString("3000"));
+    QCOMPARE(t.fi[1]->text(), QString());
+    tableAsOverview();
+    QVERIFY(p.main().isEnabled());
 }
 
 QTEST_MAIN(InputTablesTest)

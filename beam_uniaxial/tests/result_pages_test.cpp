@@ -5,11 +5,13 @@
 
 #include "beam_uniaxial/ui/diagram_picture.h"
 
+#include "common/testing/queued_input.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/services.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,8 @@ class ResultPagesTest : public QObject {
     void withoutStiffnessNoDeflection();
     void pageTwoPrintsItsOwnWindow();
     void pageTwoPrintAnsweredNoOrWithoutPrinter();
+    void pressQueuedWhilePageTwoPrintsWaitsForIt_data();
+    void pressQueuedWhilePageTwoPrintsWaitsForIt();
     void pagesBuiltAgainShowTheSameButtons();
 };
 
@@ -256,6 +260,42 @@ void ResultPagesTest::pageTwoPrintAnsweredNoOrWithoutPrinter() {
     QCOMPARE(p.fake.messages[2].text, "Drucker nicht betriebsbereit. Drucken nicht möglich !");
     QCOMPARE(p.fake.messages[2].title, "Error");
     QCOMPARE(p.fake.messages[2].style, int(kMsgCritical));
+}
+
+void ResultPagesTest::pressQueuedWhilePageTwoPrintsWaitsForIt_data() {
+    QTest::addColumn<bool>("cancel"); // the queued press: Abbrechen, or Seite drucken again
+    QTest::newRow("Seite drucken again") << false;
+    QTest::newRow("Abbrechen") << true;
+}
+
+void ResultPagesTest::pressQueuedWhilePageTwoPrintsWaitsForIt() {
+    QFETCH(bool, cancel);
+    Program p;
+    enterCantilever(p);
+    QVERIFY(calculate(p));
+    clickPicture(p.module.results().form10()->Picture1);
+    const QPointer<Form13> page2 = p.module.results().form13();
+    QVERIFY(page2);
+    QList<bool> pageShownAtQuestion;
+    p.fake.onMessage = [&](const RecordedMessage&) {
+        pageShownAtQuestion << (page2 && page2->isVisible() && p.main().isHidden());
+        return int(kAnswerNo);
+    };
+    kovalt::testing::PostClick(cancel ? page2->Picture4 : page2->Picture1);
+    clickPicture(page2->Picture1);
+    // The print asked its question on the page as it stood, and nothing else ran meanwhile.
+    QCOMPARE(pageShownAtQuestion, QList<bool>{true});
+    QVERIFY(p.fake.printed.isEmpty());
+    // Then the queued press takes its turn.
+    QCoreApplication::processEvents();
+    flushDeletions();
+    if (cancel) {
+        QVERIFY(!page2);
+        QVERIFY(p.main().isVisible());
+        QCOMPARE(p.fake.messages.size(), 1);
+    } else {
+        QCOMPARE(pageShownAtQuestion, QList<bool>({true, true}));
+    }
 }
 
 void ResultPagesTest::pagesBuiltAgainShowTheSameButtons() {

@@ -83,9 +83,7 @@ bool ResultModule::callSolver() {
         return false;
     }
     Form11& wait = form11();
-    wait.show();
-    // Painted at once: the solver holds the program, and no pending event may run before it.
-    wait.repaint();
+    wait.showWhileSolving();
     // The solver is bound before the beam file is written, so that a missing one leaves no file.
     const auto calcs = reinterpret_cast<CalcsFunction>(OutsideFunction(kZelkon, "CALCS"));
     if (calcs) {

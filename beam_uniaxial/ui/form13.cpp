@@ -14,7 +14,6 @@
 #include "common/ui/picture_box.h"
 #include "common/ui/services.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -155,7 +154,8 @@ void Form13::coverWithStillImage(PictureBox* cover, PictureBox* picture) {
 }
 
 void Form13::PrintResultPage2() {
-    QApplication::processEvents();
+    // The page is printed from its widgets, not from the screen, so nothing pending needs to run
+    // first; a press queued meanwhile waits for the print to end.
     if (AskYesNo("Drucken", "Aktive Seite auf Drucker ausgeben ?", this) == "N") {
         activateWindow();
         return;

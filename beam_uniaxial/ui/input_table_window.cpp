@@ -8,7 +8,6 @@
 #include "common/ui/messages.h"
 #include "common/ui/numeric_edit.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 namespace kovalt::zazidid {
@@ -32,7 +31,6 @@ void InputTableWindow::acceptTable(int overviewOffset) {
     Form4& main = module_.form4();
     for (size_t i = 0; i < fields().size(); ++i)
         main.Text1[overviewOffset + i]->setText(fields()[i]->text());
-    QApplication::processEvents();
     main.setEnabled(true);
     module_.DrawBeamSketch();
     leaveToMainWindow();

@@ -1,7 +1,7 @@
 // Curves in a picture box: a polyline and a row of points give exactly the pixels of drawing each
 // stroke or point alone with a painter of its own, for every pen; a drawing read in the middle is
-// complete and later strokes do not reach the copy; positions far beyond the range of pixels are
-// clamped instead of overflowing.
+// complete and later strokes do not reach the copy; positions far beyond the range of pixels draw
+// as positions toward them at the edge of that range instead of overflowing.
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -19,8 +19,8 @@ class PictureBoxCurvesTest : public QObject {
     void curvesHaveThePixelsOfSingleStrokes_data();
     void curvesHaveThePixelsOfSingleStrokes();
     void aCopyTakenDuringADrawingKeepsItsPixels();
-    void hugePositionsDrawAsClampedOnes_data();
-    void hugePositionsDrawAsClampedOnes();
+    void hugePositionsDrawAsPositionsAtTheEdge_data();
+    void hugePositionsDrawAsPositionsAtTheEdge();
 };
 
 namespace {
@@ -148,16 +148,17 @@ void PictureBoxCurvesTest::aCopyTakenDuringADrawingKeepsItsPixels() {
     QCOMPARE(box.grab().toImage().pixelColor(50, 50), QBColor(12));
 }
 
-void PictureBoxCurvesTest::hugePositionsDrawAsClampedOnes_data() {
+void PictureBoxCurvesTest::hugePositionsDrawAsPositionsAtTheEdge_data() {
     QTest::addColumn<double>("far");
     QTest::addRow("1E+300") << 1e300;
     QTest::addRow("-1E+300") << -1e300;
     QTest::addRow("largest double") << std::numeric_limits<double>::max();
 }
 
-void PictureBoxCurvesTest::hugePositionsDrawAsClampedOnes() {
+void PictureBoxCurvesTest::hugePositionsDrawAsPositionsAtTheEdge() {
     QFETCH(double, far);
-    // A position far outside the picture stands for the edge of the range of pixels.
+    // Toward a position far outside the picture, the lines (all at 45 degrees or along an axis) draw
+    // as toward the edge of the range of pixels.
     const double clamped = far > 0 ? 1e6 : -1e6;
     PictureBox huge, edge;
     for (PictureBox* box : {&huge, &edge}) {

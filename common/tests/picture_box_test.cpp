@@ -1,4 +1,5 @@
-// The drawing surface: user scale, primitives, the exclusive-or pen, copying and saving as BMP.
+// The drawing surface: user scale, primitives, the exclusive-or pen, copying and saving as BMP, and
+// the sunken border.
 #include "common/testing/fake_services.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
@@ -18,6 +19,8 @@ class PictureBoxTest : public QObject {
     void printTextAdvancesTheCurrentPosition();
     void copyingIntoAnotherPictureAndAutoSize();
     void keepsTheDrawingWhenHiddenAndResized();
+    void sunkenBorderOfTheDesign_data();
+    void sunkenBorderOfTheDesign();
 };
 
 void PictureBoxTest::drawsInUserUnits() {
@@ -163,6 +166,38 @@ void PictureBoxTest::keepsTheDrawingWhenHiddenAndResized() {
     box.resize(80, 80);
     QCOMPARE(box.image().pixelColor(10, 10), QColor(Qt::black));
     QCOMPARE(box.grab().toImage().pixelColor(10, 10), QColor(Qt::black));
+}
+
+void PictureBoxTest::sunkenBorderOfTheDesign_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("sketch picture") << QSize(Tw(7125), Tw(1695));
+    QTest::newRow("tall and narrow") << QSize(9, 40);
+    QTest::newRow("smallest with a drawing area") << QSize(5, 5);
+}
+
+void PictureBoxTest::sunkenBorderOfTheDesign() {
+    QFETCH(QSize, size);
+    PictureBox box;
+    box.setSunkenBorder(true);
+    box.resize(size);
+    box.setBackColor(QBColor(14));
+    const QImage shown = box.grab().toImage();
+    // Outside: grey above and left, white below and right; inside: black above and left, light grey
+    // below and right; the bottom and right edges lie over the others at the corners.
+    const int w = size.width() - 1, h = size.height() - 1;
+    const auto expected = [&](int x, int y) {
+        if (y == h || x == w) return QBColor(15);
+        if (y == 0 || x == 0) return QBColor(8);
+        if (y == h - 1 || x == w - 1) return QBColor(7);
+        if (y == 1 || x == 1) return QBColor(0);
+        return QBColor(14);
+    };
+    for (int y = 0; y <= h; ++y)
+        for (int x = 0; x <= w; ++x)
+            if (x < 3 || y < 3 || x > w - 3 || y > h - 3)
+                QVERIFY2(shown.pixelColor(x, y) == expected(x, y),
+                         qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+    QCOMPARE(box.image().size(), size - QSize(4, 4));
 }
 
 QTEST_MAIN(PictureBoxTest)

@@ -137,20 +137,20 @@ bool PictureBox::saveBmp(const QString& path) const {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (border_ > 0) {
-        // The sunken 3-D edge of the design: dark above and left, light below and right.
+        // The sunken 3-D edge of the design: dark above and left, light below and right. Each edge
+        // is a row or column of pixels, end points included, filled as a rectangle.
         const int w = width() - 1, h = height() - 1;
-        painter.setPen(QBColor(8));
-        painter.drawLine(0, 0, w - 1, 0);
-        painter.drawLine(0, 0, 0, h - 1);
-        painter.setPen(QBColor(0));
-        painter.drawLine(1, 1, w - 2, 1);
-        painter.drawLine(1, 1, 1, h - 2);
-        painter.setPen(QBColor(15));
-        painter.drawLine(0, h, w, h);
-        painter.drawLine(w, 0, w, h);
-        painter.setPen(QBColor(7));
-        painter.drawLine(1, h - 1, w - 1, h - 1);
-        painter.drawLine(w - 1, 1, w - 1, h - 1);
+        const auto edge = [&painter](int x1, int y1, int x2, int y2, int colour) {
+            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), QBColor(colour));
+        };
+        edge(0, 0, w - 1, 0, 8);
+        edge(0, 0, 0, h - 1, 8);
+        edge(1, 1, w - 2, 1, 0);
+        edge(1, 1, 1, h - 2, 0);
+        edge(0, h, w, h, 15);
+        edge(w, 0, w, h, 15);
+        edge(1, h - 1, w - 1, h - 1, 7);
+        edge(w - 1, 1, w - 1, h - 1, 7);
     }
     painter.drawImage(border_, border_, image());
 }

@@ -31,6 +31,7 @@ class PictureBox : public QWidget {
     void setForeColor(const QColor& color) { fore_ = color; }
     QColor foreColor() const { return fore_; }
     void setDrawWidth(int pixels) { drawWidth_ = qMax(1, pixels); }
+    int drawWidth() const { return drawWidth_; }
     void setDrawMode(DrawMode mode) { mode_ = mode; }
     DrawMode drawMode() const { return mode_; }
     /// Fills boxes and circles with the fill colour (otherwise outlines only).
@@ -38,6 +39,7 @@ class PictureBox : public QWidget {
         fillSolid_ = on;
         fill_ = color;
     }
+    bool fillSolid() const { return fillSolid_; }
     /// Sizes the widget to every picture it receives by setPicture.
     void setAutoSize(bool on) { autoSize_ = on; }
 
@@ -115,8 +117,13 @@ class PictureBox : public QWidget {
     QPainter& drawingPainter(const QColor& color);
     /// Ends the current drawing: the image is complete for whoever reads, shows or replaces it.
     void endDrawing() const;
-    /// A position in user units as a pixel of the image (clamped far outside it).
-    QPoint pixelAt(double x, double y) const;
+    /// A position in user units as a pixel of the image (clamped far outside it); none for a
+    /// position that is not finite.
+    std::optional<QPoint> pixelAt(double x, double y) const;
+    /// The line between two positions in user units in pixels of the image: whole pixels, or where
+    /// the line leaves the range of pixels far outside the image, the point where it does; none
+    /// when no part of it lies in that range.
+    std::optional<QLineF> pixelLine(const QPointF& from, const QPointF& to) const;
 
     mutable QImage image_;
     /// Open from the first primitive of a drawing until the image is read, shown or replaced, or

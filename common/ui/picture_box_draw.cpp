@@ -12,13 +12,85 @@ namespace kovalt {
 
 namespace {
 
-/// Pixel positions are clamped to this many pixels either side of the image: far enough outside
-/// that clipping draws the same pixels, near enough for the painter's fixed-point arithmetic.
+/// Pixel positions are kept within this many pixels either side of the origin: far enough outside
+/// every image that a line cut there keeps all its pixels, near enough for the painter's fixed-point
+/// arithmetic.
 constexpr double kPixelLimit = 1e6;
 
+bool inPixelRange(const QPointF& p) {
+    return std::fabs(p.x()) <= kPixelLimit && std::fabs(p.y()) <= kPixelLimit; // false for NaN
+}
+
 int pixelCoordinate(double value) {
-    if (std::isnan(value)) return 0;
     return static_cast<int>(std::floor(std::clamp(value, -kPixelLimit, kPixelLimit) + 0.5));
+}
+
+QPoint rounded(const QPointF& p) {
+    return QPoint(pixelCoordinate(p.x()), pixelCoordinate(p.y()));
+}
+
+struct Segment {
+    QPointF from, to;
+};
+
+QPointF transposed(const QPointF& p) {
+    return QPointF(p.y(), p.x());
+}
+
+QPointF timesPowerOfTwo(const QPointF& p, int exponent) {
+    return QPointF(std::ldexp(p.x(), exponent), std::ldexp(p.y(), exponent));
+}
+
+bool within(const QPointF& p, const QPointF& lo, const QPointF& hi) {
+    return p.x() >= lo.x() && p.x() <= hi.x() && p.y() >= lo.y() && p.y() <= hi.y();
+}
+
+/// The part of the segment a–b within the box lo–hi, for a segment that runs at least as far along
+/// x as along y, with all coordinates below 1 in magnitude. The line is dy·x − dx·y = c with c from
+/// the exact products of the coordinates, so that a segment between two far points meets the box
+/// where the true line does. End points within the box are kept as they are.
+std::optional<Segment> cutAlongX(const QPointF& a, const QPointF& b, const QPointF& lo, const QPointF& hi) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    if (dx == 0) return within(a, lo, hi) ? std::optional(Segment{a, a}) : std::nullopt;
+    const double w = b.x() * a.y();
+    const double c = std::fma(a.x(), b.y(), -w) - std::fma(b.x(), a.y(), -w);
+    double first = std::max(lo.x(), std::min(a.x(), b.x()));
+    double last = std::min(hi.x(), std::max(a.x(), b.x()));
+    if (dy != 0) {
+        const double atLo = (c + dx * lo.y()) / dy, atHi = (c + dx * hi.y()) / dy;
+        first = std::max(first, std::min(atLo, atHi));
+        last = std::min(last, std::max(atLo, atHi));
+    } else if (a.y() < lo.y() || a.y() > hi.y()) {
+        return std::nullopt;
+    }
+    if (!(first <= last)) return std::nullopt;
+    if (dx < 0) std::swap(first, last);
+    const auto onLine = [&](double x) { return QPointF(x, std::clamp((dy * x - c) / dx, lo.y(), hi.y())); };
+    return Segment{within(a, lo, hi) ? a : onLine(first), within(b, lo, hi) ? b : onLine(last)};
+}
+
+/// The part of the segment a–b within the box lo–hi; none when no part lies in it or a
+/// coordinate is not finite.
+std::optional<Segment> cutToBox(const QPointF& a, const QPointF& b, const QPointF& lo, const QPointF& hi) {
+    const double largest =
+        std::max({std::fabs(a.x()), std::fabs(a.y()), std::fabs(b.x()), std::fabs(b.y()), std::fabs(lo.x()),
+                  std::fabs(lo.y()), std::fabs(hi.x()), std::fabs(hi.y())});
+    if (!std::isfinite(largest)) return std::nullopt;
+    // Scaled by a power of two below 1, so that no difference or product overflows.
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    const QPointF sa = timesPowerOfTwo(a, -exponent), sb = timesPowerOfTwo(b, -exponent);
+    const QPointF slo = timesPowerOfTwo(lo, -exponent), shi = timesPowerOfTwo(hi, -exponent);
+    std::optional<Segment> cut;
+    if (std::fabs(sb.x() - sa.x()) >= std::fabs(sb.y() - sa.y())) {
+        cut = cutAlongX(sa, sb, slo, shi);
+    } else if ((cut = cutAlongX(transposed(sa), transposed(sb), transposed(slo), transposed(shi)))) {
+        cut = Segment{transposed(cut->from), transposed(cut->to)};
+    }
+    if (!cut) return std::nullopt;
+    // End points kept as they were come back unchanged.
+    return Segment{within(a, lo, hi) ? a : timesPowerOfTwo(cut->from, exponent),
+                   within(b, lo, hi) ? b : timesPowerOfTwo(cut->to, exponent)};
 }
 
 } // namespace
@@ -47,14 +119,39 @@ void PictureBox::endDrawing() const {
     painter_.reset();
 }
 
-QPoint PictureBox::pixelAt(double x, double y) const {
+std::optional<QPoint> PictureBox::pixelAt(double x, double y) const {
     const QPointF p = toPixel(x, y);
-    return QPoint(pixelCoordinate(p.x()), pixelCoordinate(p.y()));
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return std::nullopt;
+    return rounded(p);
+}
+
+std::optional<QLineF> PictureBox::pixelLine(const QPointF& from, const QPointF& to) const {
+    const QPointF a = toPixel(from.x(), from.y()), b = toPixel(to.x(), to.y());
+    if (inPixelRange(a) && inPixelRange(b)) return QLineF(rounded(a), rounded(b));
+    // Cut in user units, where the end points are exact, to the range of pixels. An end point that
+    // is kept is rounded as above; a cut end stays where the line crosses the edge of the range, so
+    // that the painter follows the true line however far both ends lie.
+    const QPointF corner1 = toUser(QPointF(-kPixelLimit, -kPixelLimit));
+    const QPointF corner2 = toUser(QPointF(kPixelLimit, kPixelLimit));
+    const QPointF lo(std::min(corner1.x(), corner2.x()), std::min(corner1.y(), corner2.y()));
+    const QPointF hi(std::max(corner1.x(), corner2.x()), std::max(corner1.y(), corner2.y()));
+    const std::optional<Segment> cut = cutToBox(from, to, lo, hi);
+    if (!cut) return std::nullopt;
+    const auto end = [&](const QPointF& user, const QPointF& pixel) -> std::optional<QPointF> {
+        if (inPixelRange(pixel)) return QPointF(rounded(pixel));
+        const QPointF p = toPixel(user.x(), user.y());
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return std::nullopt;
+        return QPointF(std::clamp(p.x(), -kPixelLimit, kPixelLimit),
+                       std::clamp(p.y(), -kPixelLimit, kPixelLimit));
+    };
+    const std::optional<QPointF> cutFrom = end(cut->from, a), cutTo = end(cut->to, b);
+    if (!cutFrom || !cutTo) return std::nullopt;
+    return QLineF(*cutFrom, *cutTo);
 }
 
 void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<QColor> color) {
     QPainter& p = drawingPainter(color.value_or(fore_));
-    p.drawLine(pixelAt(x1, y1), pixelAt(x2, y2));
+    if (const std::optional<QLineF> pixels = pixelLine(QPointF(x1, y1), QPointF(x2, y2))) p.drawLine(*pixels);
     curX_ = x2;
     curY_ = y2;
 }
@@ -62,18 +159,15 @@ void PictureBox::line(double x1, double y1, double x2, double y2, std::optional<
 void PictureBox::polyline(std::span<const QPointF> points, std::optional<QColor> color) {
     if (points.empty()) return;
     QPainter& p = drawingPainter(color.value_or(fore_));
-    std::vector<QLine> lines;
+    std::vector<QLineF> lines;
     lines.reserve(points.size());
-    QPoint from = pixelAt(points[0].x(), points[0].y());
-    for (size_t i = 1; i < points.size(); ++i) {
-        const QPoint to = pixelAt(points[i].x(), points[i].y());
-        lines.emplace_back(from, to);
-        from = to;
-    }
+    for (size_t i = 1; i < points.size(); ++i)
+        if (const std::optional<QLineF> pixels = pixelLine(points[i - 1], points[i]))
+            lines.push_back(*pixels);
     // The painter draws a batch of lines as it draws each alone, except wide exclusive-or
     // lines, whose common ends it would not invert twice.
     if (drawWidth_ > 1 && mode_ == DrawMode::XorPen)
-        for (const QLine& l : lines)
+        for (const QLineF& l : lines)
             p.drawLine(l);
     else
         p.drawLines(lines.data(), static_cast<int>(lines.size()));
@@ -83,12 +177,16 @@ void PictureBox::polyline(std::span<const QPointF> points, std::optional<QColor>
 
 void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<QColor> color, bool filled) {
     QPainter& p = drawingPainter(color.value_or(fore_));
-    const QRect r = QRect(pixelAt(x1, y1), pixelAt(x2, y2)).normalized();
-    if (filled)
-        p.fillRect(r, p.pen().color());
-    else {
-        if (fillSolid_) p.setBrush(fill_);
-        p.drawRect(r.adjusted(0, 0, -1, -1)); // the outline runs through both corner points
+    const std::optional<QPoint> corner1 = pixelAt(x1, y1), corner2 = pixelAt(x2, y2);
+    if (corner1 && corner2) {
+        // Clamped corners cut an upright box as the image would.
+        const QRect r = QRect(*corner1, *corner2).normalized();
+        if (filled)
+            p.fillRect(r, p.pen().color());
+        else {
+            if (fillSolid_) p.setBrush(fill_);
+            p.drawRect(r.adjusted(0, 0, -1, -1)); // the outline runs through both corner points
+        }
     }
     curX_ = x2;
     curY_ = y2;
@@ -97,12 +195,16 @@ void PictureBox::box(double x1, double y1, double x2, double y2, std::optional<Q
 void PictureBox::circle(double x, double y, double radius, std::optional<QColor> color,
                         std::optional<double> start, std::optional<double> end, double aspect) {
     QPainter& p = drawingPainter(color.value_or(fore_));
-    const QPoint centre = pixelAt(x, y);
+    curX_ = x;
+    curY_ = y;
+    const std::optional<QPoint> pixel = pixelAt(x, y);
     double rx = radius * pixelsPerUnitX(), ry = rx * aspect;
     if (aspect > 1.0) {
         ry = radius * pixelsPerUnitX();
         rx = ry / aspect;
     }
+    if (!pixel || !std::isfinite(rx) || !std::isfinite(ry)) return;
+    const QPoint centre = *pixel;
     const QRectF bounds(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     if (!start && !end) {
         if (fillSolid_) p.setBrush(fill_);
@@ -120,12 +222,11 @@ void PictureBox::circle(double x, double y, double radius, std::optional<QColor>
         if (start && *start < 0) radiusTo(a);
         if (end && *end < 0) radiusTo(b);
     }
-    curX_ = x;
-    curY_ = y;
 }
 
 void PictureBox::pset(double x, double y, std::optional<QColor> color) {
-    drawingPainter(color.value_or(fore_)).drawPoint(pixelAt(x, y));
+    QPainter& p = drawingPainter(color.value_or(fore_));
+    if (const std::optional<QPoint> pixel = pixelAt(x, y)) p.drawPoint(*pixel);
     curX_ = x;
     curY_ = y;
 }
@@ -136,7 +237,7 @@ void PictureBox::psets(std::span<const QPointF> points, std::optional<QColor> co
     std::vector<QPoint> pixels;
     pixels.reserve(points.size());
     for (const QPointF& point : points)
-        pixels.push_back(pixelAt(point.x(), point.y()));
+        if (const std::optional<QPoint> pixel = pixelAt(point.x(), point.y())) pixels.push_back(*pixel);
     // As for lines: wide exclusive-or points one by one.
     if (drawWidth_ > 1 && mode_ == DrawMode::XorPen)
         for (const QPoint& pixel : pixels)
@@ -153,8 +254,8 @@ void PictureBox::printText(const QString& text, bool newLine) {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setFont(font());
         const QFontMetricsF metrics(font());
-        const QPoint topLeft = pixelAt(curX_, curY_);
-        p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+        if (const std::optional<QPoint> topLeft = pixelAt(curX_, curY_))
+            p.drawText(QPointF(topLeft->x(), topLeft->y() + metrics.ascent()), text);
     }
     if (newLine) {
         curX_ = left_;
