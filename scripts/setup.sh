@@ -8,7 +8,7 @@ KOVALT_BUILD="${KOVALT_BUILD:-$KOVALT_ROOT/build}"
 
 kovalt_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core fonts-dejavu-extra
   unrtf poppler-utils clang-format locales
