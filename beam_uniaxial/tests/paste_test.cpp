@@ -20,6 +20,8 @@ class PasteTest : public QObject {
     void pastedModulusIsCalculatedAsPasted();
     void pasteThatIsNoNumberLeavesTheField_data();
     void pasteThatIsNoNumberLeavesTheField();
+    void numberBeyondSinglePrecisionEmptiesTheField_data();
+    void numberBeyondSinglePrecisionEmptiesTheField();
 };
 
 void PasteTest::pastedModulusIsCalculatedAsPasted_data() {
@@ -77,6 +79,38 @@ void PasteTest::pasteThatIsNoNumberLeavesTheField() {
     modulus->setText("210000");
     verifyPasteRefused(modulus, way, pasted, p.fake,
                        overflow ? std::optional(beam::kNumberOverflow) : std::nullopt);
+}
+
+void PasteTest::numberBeyondSinglePrecisionEmptiesTheField_data() {
+    QTest::addColumn<PasteWay>("way");
+    QTest::addColumn<bool>("inTable");
+    // clang-format off
+    QTest::newRow("Ctrl+V into E") << PasteWay::CtrlV << false;
+    QTest::newRow("context menu into E") << PasteWay::ContextMenu << false;
+    QTest::newRow("drop onto E") << PasteWay::Drop << false;
+    QTest::newRow("context menu into a support") << PasteWay::ContextMenu << true;
+    QTest::newRow("drop onto a support") << PasteWay::Drop << true;
+    // clang-format on
+}
+
+// zazidid keeps its field values in single precision: a number that reads as a double but not as a
+// single one is emptied after "Fehler: Zahlenüberlauf !" however it came into the field, so that
+// "Berechnen" never computes with it.
+void PasteTest::numberBeyondSinglePrecisionEmptiesTheField() {
+    QFETCH(PasteWay, way);
+    QFETCH(bool, inTable);
+    Program p;
+    enterCantilever(p);
+    if (inTable) {
+        p.supports().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.supports()));
+    }
+    NumericEdit* field = inTable ? p.supports().fi[0] : p.main().fi[5];
+    field->clear();
+    giveText(field, way, "1e39");
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(messageTexts(p.fake), QStringList{QString::fromStdString(beam::kNumberOverflow.text)});
+    QCOMPARE(p.fake.messages[0].title, QString::fromStdString(beam::kNumberOverflow.title));
 }
 
 QTEST_MAIN(PasteTest)

@@ -69,7 +69,7 @@ void Form3::connectHandlers() {
     connect(Befehl3, &QPushButton::clicked, this, &Form3::Befehl3_Click);
     connect(Befehl4, &QPushButton::clicked, this, &Form3::Befehl4_Click);
     for (NumericEdit* field : fi)
-        connect(field, &NumericEdit::keyReleased, this, [field] { CheckFieldOnKeyUp(field); });
+        CheckFieldAfterInput(field, this);
 }
 
 void Form3::Form_Activate() {

@@ -56,6 +56,7 @@ void Form4::connectHandlers() {
                 [this, i](Qt::FocusReason reason) { fieldEntered(i, reason); });
         connect(fi[i], &NumericEdit::keyPressed, this, [this, i](int key) { fi_KeyDown(i, key); });
         connect(fi[i], &NumericEdit::keyReleased, this, [this, i] { fi_KeyUp(i); });
+        connect(fi[i], &NumericEdit::numberPasted, this, [this, i] { fi_KeyUp(i); });
     }
 }
 

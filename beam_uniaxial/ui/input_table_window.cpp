@@ -19,7 +19,7 @@ InputTableWindow::InputTableWindow(Modul1& module, const QString& caption, doubl
 void InputTableWindow::setFields(const std::vector<NumericEdit*>& fields, int rowStep) {
     beam::InputTableWindow::setFields(fields, rowStep);
     for (NumericEdit* field : fields)
-        connect(field, &NumericEdit::keyReleased, this, [field] { CheckFieldOnKeyUp(field); });
+        CheckFieldAfterInput(field, this);
 }
 
 void InputTableWindow::showNotices(const std::vector<Notice>& notices) {

@@ -29,4 +29,9 @@ void CheckFieldOnKeyUp(NumericEdit* field) {
     if (text != field->text()) field->setText(text);
 }
 
+void CheckFieldAfterInput(NumericEdit* field, QObject* context) {
+    QObject::connect(field, &NumericEdit::keyReleased, context, [field] { CheckFieldOnKeyUp(field); });
+    QObject::connect(field, &NumericEdit::numberPasted, context, [field] { CheckFieldOnKeyUp(field); });
+}
+
 } // namespace kovalt::zazidid

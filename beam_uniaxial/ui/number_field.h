@@ -20,6 +20,11 @@ void ClearFieldOnNumberOverflow(QString& text, QWidget* owner);
 /// back only when it changed (so that the cursor stays where it is).
 void CheckFieldOnKeyUp(NumericEdit* field);
 
+/// Runs CheckFieldOnKeyUp on the field after every released key and every pasted or dropped number
+/// (a number pasted from the menu or dropped is checked as one typed is), for as long as context
+/// lives.
+void CheckFieldAfterInput(NumericEdit* field, QObject* context);
+
 /// The texts of a row of fields.
 template <typename Field, size_t N> std::array<std::string, N> TextsOf(const std::array<Field*, N>& fields) {
     std::array<std::string, N> texts;

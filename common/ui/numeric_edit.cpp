@@ -73,6 +73,7 @@ bool NumericEdit::insertWhole(const QString& text, std::optional<int> position) 
     if (kind != NumberTextKind::Number) return false;
     if (position) setCursorPosition(*position);
     insert(taken);
+    emit numberPasted();
     return true;
 }
 

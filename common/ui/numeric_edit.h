@@ -35,6 +35,9 @@ class NumericEdit : public QLineEdit {
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     /// Every key release (key-up handlers).
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    /// A pasted or dropped number went into the box: the windows check the box's new text as they
+    /// do after a typed key (a paste from the context menu or a drop releases no key).
+    void numberPasted();
     void focusEntered(Qt::FocusReason reason);
     void focusLeft(Qt::FocusReason reason);
 
