@@ -117,7 +117,7 @@ void WholeTextsTest::widestFormsInEveryBox() {
     QTest::mouseClick(p_->window->Pic(profile), Qt::LeftButton);
     for (int i = 0; i < 4; ++i)
         if (p_->window->sinput(i)->isVisibleTo(p_->window.get()))
-            p_->window->sinput(i)->setText(kWidestTyped);
+            QTest::keyClicks(p_->window->sinput(i), kWidestTyped);
     for (int i = 0; i < 16; ++i)
         if (p_->window->resultShown(i)) p_->window->output(i)->setText(result);
     DropFocus();
