@@ -28,7 +28,6 @@ constexpr int kCondensed = QFont::SemiCondensed;
 constexpr int kSmallestCondensedPixels = 11;
 // More significant digits than Str ever writes.
 constexpr int kMostDigits = 17;
-const QString kEllipsis = QStringLiteral("\u2026");
 
 int Widest(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
