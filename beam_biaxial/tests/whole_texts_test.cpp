@@ -1,9 +1,16 @@
-// Every text of zwilar's windows is shown whole: the main window with the widest values in every
-// field, the results window computed on a heavy beam and filled with the widest number forms, its
-// captions clear of the cells beside them. With KOVALT_SNAPSHOT_DIR set, the filled windows are
-// saved as PNG.
+// Every text of zwilar's windows is shown whole and legible: the main window with the widest values
+// in every field, loaded from a file and typed by the user; the results window computed on a heavy
+// beam and filled with the widest number forms, drawn rounded where even 8 px is too wide while
+// every reader gets the whole value, its captions clear of the cells beside them; the force
+// decomposition of the largest force, whose components go whole into the fields; the list of
+// moduli. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
 #include "results_test_support.h"
+#include "window_test_support.h"
 
+#include "beam_biaxial/ui/form3.h"
+#include "beam_biaxial/ui/results_side.h"
+
+#include "beam_common/ui/elastic_moduli_list.h"
 #include "common/testing/cut_texts.h"
 #include "common/testing/snapshot.h"
 #include "common/testing/widest_values.h"
@@ -38,23 +45,35 @@ class WholeTextsTest : public QObject {
     void mainWindow();
     void resultsWindow_data();
     void resultsWindow();
+    void decompositionOfTheLargestForce();
+    void moduliList();
 };
 
 void WholeTextsTest::mainWindow_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("widest typed value") << kWidestTyped;
-    QTest::newRow("15 digits loaded from a file") << kWidestDigits;
-    QTest::newRow("exponent form loaded from a file") << kWidestResult;
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<ShownForm>("shortened"); // how values too wide even at 8 px are drawn
+    QTest::addColumn<bool>("anyShortened");
+    QTest::newRow("exponent form loaded from a file") << kWidestResult << false << ShownForm::Rounded << true;
+    QTest::newRow("15 digits loaded from a file") << kWidestDigits << false << ShownForm::Rounded << true;
+    QTest::newRow("14 characters loaded from a file") << kWidestTyped << false << ShownForm::Rounded << true;
+    QTest::newRow("15 digits typed") << kWidestTypedDigits15 << true << ShownForm::Start << true;
+    QTest::newRow("20 digits typed") << kWidestTypedDigits20 << true << ShownForm::Start << true;
 }
 
 void WholeTextsTest::mainWindow() {
     QFETCH(QString, text);
+    QFETCH(bool, typed);
+    QFETCH(ShownForm, shortened);
+    QFETCH(bool, anyShortened);
     Program p;
-    for (NumericEdit* field : p.main().eingabe)
-        if (field) field->setText(text);
+    typed ? TypeIntoEveryBox(&p.main(), text) : SetEveryBox(&p.main(), text);
     DropFocus();
     if (text == kWidestResult) SaveSnapshot(&p.main(), "zwilar_form14_widest");
+    if (text == kWidestTypedDigits20) SaveSnapshot(&p.main(), "zwilar_form14_typed");
     ExpectNoCutTexts(&p.main());
+    QCOMPARE(BoxesNotHolding(&p.main(), text, text), QStringList());
+    QCOMPARE(ValuesShownAs(&p.main(), shortened) > 0, anyShortened);
 }
 
 void WholeTextsTest::resultsWindow_data() {
@@ -71,12 +90,48 @@ void WholeTextsTest::resultsWindow() {
     QVERIFY(r.solve(heavyBeam(1)));
     Form1* f = r.open();
     QVERIFY(f);
-    if (fill != "computed")
-        for (QLineEdit* cell : f->Lagerkraft)
-            if (cell) cell->setText(fill);
+    if (fill != "computed") SetEveryBox(f, fill);
     DropFocus();
-    SaveSnapshot(f, fill == "computed" ? "zwilar_Form1_heavy" : "zwilar_Form1_widest");
+    if (fill != kWidestDigits)
+        SaveSnapshot(f, fill == "computed" ? "zwilar_Form1_heavy" : "zwilar_Form1_widest");
     ExpectNoCutTexts(f);
+    if (fill == "computed") return;
+    // Drawn rounded, read whole by the report and every other reader.
+    QCOMPARE(BoxesNotHolding(f, fill), QStringList());
+    QVERIFY(ValuesShownAs(f, ShownForm::Rounded) > 0);
+}
+
+void WholeTextsTest::decompositionOfTheLargestForce() {
+    Program p;
+    p.folder.copyFromBuild({kRundal});
+    p.main().Command4->click();
+    Form3* f = LoadedForm3(p.module);
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    typeInto(f->fi[0], "999999999999999");
+    typeInto(f->fi[1], "45");
+    f->Befehl3->click();
+    QVERIFY(f->fyt->text().startsWith("Fy: "));
+    DropFocus();
+    f->grab();
+    SaveSnapshot(f, "zwilar_form3_largest");
+    ExpectNoCutTexts(f);
+    // The components go into the point loads whole, however they are drawn there.
+    const QString fy = f->fyt->text().mid(4);
+    f->Befehl4->click();
+    QCOMPARE(p.field(ForceField(Axis::X, 0))->text(), fy);
+    DropFocus();
+    ExpectNoCutTexts(&p.main());
+}
+
+void WholeTextsTest::moduliList() {
+    Program p;
+    p.main().Command2->click();
+    QPointer<beam::Form6> list = LoadedForm6(p.module);
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    SaveSnapshot(list, "zwilar_form6");
+    ExpectNoCutTexts(list);
 }
 
 QTEST_MAIN(WholeTextsTest)

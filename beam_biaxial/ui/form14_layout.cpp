@@ -26,14 +26,6 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place) {
     return l;
 }
 
-/// The captions are wider in this font than the designed ones: a little narrower letters keep
-/// them clear of their fields.
-QFont narrowFont() {
-    QFont narrow = DefaultFont();
-    narrow.setStretch(88);
-    return narrow;
-}
-
 NumericEdit* field(QWidget* parent, const QString& name, const QRect& place) {
     auto* box = new NumericEdit(parent);
     box->setGeometry(place);
@@ -87,19 +79,19 @@ void Form14::buildCommands() {
 }
 
 void Form14::buildBeamFields() {
-    label(this, "Trägerlänge   L [mm]:", TwRect(90, 510, 1740, 285))->setFont(narrowFont());
-    eingabe[kFieldLength] = field(this, "Trägerlänge L", TwRect(1830, 480, 1440, 315));
+    // The captions in the window's face: the row is a little wider than designed, as far as the
+    // commands beside it leave room.
+    label(this, "Trägerlänge   L [mm]:", TwRect(90, 510, 1800, 285));
+    eingabe[kFieldLength] = field(this, "Trägerlänge L", TwRect(1920, 480, 1440, 315));
     // The E field's caption is the button that opens the list of elastic moduli.
-    Command2 = beam::MakeCommandButton(this, "E-Modul [N/mm^2]:", "", TwRect(3330, 480, 1575, 315));
-    Command2->setFont(narrowFont());
-    eingabe[kFieldModulus] = field(this, "E-Modul", TwRect(4950, 480, 1500, 315));
+    Command2 = beam::MakeCommandButton(this, "E-Modul [N/mm^2]:", "", TwRect(3420, 480, 1770, 315));
+    eingabe[kFieldModulus] = field(this, "E-Modul", TwRect(5250, 480, 1500, 315));
 }
 
 void Form14::buildAxis(Axis axis, QGroupBox* frame, double top) {
     const bool x = axis == Axis::X;
     const QString force = x ? "Fy" : "Fx", q = x ? "qy" : "qx", side = x ? " x-Achse" : " y-Achse";
-    label(frame, QString("Trägheitsmoment %1 [cm^4]:").arg(x ? "Ix" : "Iy"), TwRect(120, 300, 2400, 285))
-        ->setFont(narrowFont());
+    label(frame, QString("Trägheitsmoment %1 [cm^4]:").arg(x ? "Ix" : "Iy"), TwRect(120, 300, 2400, 285));
     eingabe[InertiaField(axis)] =
         field(frame, QString("Trägheitsmoment %1").arg(x ? "Ix" : "Iy"), TwRect(2550, 270, 1500, 285));
     for (int i = 0; i < kSupportSlots; ++i) {

@@ -12,6 +12,7 @@
 #include "common/ui/outside_library.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/services.h"
+#include "common/ui/whole_text_label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,9 +52,15 @@ DecompositionWindow::DecompositionWindow(QWidget* owner, DecompositionSetup setu
     Bild1->setGeometry(TwRect(75, 0, 3240, 1575));
     Bild1->setAccessibleName("Skizze der Kraftzerlegung");
     SetUpDecompositionPicture(*Bild1);
-    fyt = addLabel("Fy: ..", 300, setup_.fyTopTw, 1965, 255);
+    // The components of a force as large as a double holds, kept whole and legible.
+    const auto component = [this](const QString& text, double top, double width) {
+        auto* label = new WholeTextLabel(text, this);
+        label->setGeometry(TwRect(300, top, width, 255));
+        return label;
+    };
+    fyt = component("Fy: ..", setup_.fyTopTw, 1965);
     Bezeichnung6 = addLabel("[N]", 2400, setup_.fyTopTw, 315, 255);
-    fxt = addLabel("Fx: ..", 300, setup_.fxTopTw, 2040, 255);
+    fxt = component("Fx: ..", setup_.fxTopTw, 2040);
     Bezeichnung7 = addLabel("[N]", 2400, setup_.fxTopTw, 315, 315);
     DrawDecompositionSketch(*Bild1, DrawingComputedForce);
 }

@@ -160,7 +160,7 @@ void PicturesTest::mainWindowCaptions() {
     const QStringList units = {"[mm]", "[mm]", "[mm]", "[mm]", "[cm^4]", "[N/mm^2]"};
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(f.units[i]->text(), units[i]);
-        QCOMPARE(f.fi[i]->x(), Tw(1350));
+        QCOMPARE(f.fi[i]->x(), Tw(1425)); // right of the captions in the window's face
     }
     QCOMPARE(f.fi[0]->accessibleName(), QString("Trägerlänge L"));
     const QList<PictureBox*> buttons = {f.Picture5, f.Picture2, f.Picture1, f.Picture3, f.Picture4};

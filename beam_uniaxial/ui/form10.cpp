@@ -21,18 +21,18 @@ namespace {
 // One line a row of the page.
 // clang-format off
 constexpr PageCaption kValueCaptions[] = {
-    {"Querkräfte an den Trägerpositionen dx1, dx2 und dx3:", 7200, 1500},
+    {"Querkräfte an den Trägerpositionen dx1, dx2 und dx3:", 7200, 1365},
     {"Fqx1:", 7200, 1800}, {"[kN]", 8850, 1800}, {"dx1:", 9210, 1800}, {"[mm]", 10740, 1800},
     {"Fqx2:", 7200, 2040}, {"[kN]", 8850, 2040}, {"dx2:", 9210, 2040}, {"[mm]", 10740, 2040},
     {"Fqx3:", 7200, 2280}, {"[kN]", 8850, 2280}, {"dx3:", 9210, 2280}, {"[mm]", 10740, 2280},
     {"Maximale Querkraft:", 7230, 2730},
     {"Fqmax:", 7200, 3060}, {"[kN]", 8970, 3060}, {"d:", 9360, 3060}, {"[mm]", 10770, 3060},
-    {"Durchbiegungen an den Trägerpositionen dx1, dx2 und dx3:", 7200, 3480},
+    {"Durchbiegungen an den Trägerpositionen dx1, dx2 und dx3:", 7200, 3330},
     {"fx1:", 7230, 3780}, {"[mm]", 8790, 3780}, {"dx1:", 9240, 3780}, {"[mm]", 10740, 3780},
     {"fx2:", 7230, 4020}, {"[mm]", 8790, 4020}, {"dx2:", 9240, 4020}, {"[mm]", 10740, 4020},
     {"fx3:", 7230, 4260}, {"[mm]", 8790, 4260}, {"dx3:", 9240, 4260}, {"[mm]", 10740, 4260},
     {"Maximale Durchbiegung:", 7200, 4650},
-    {"fmax:", 7230, 5040}, {"[mm]", 8910, 5040}, {"d:", 9330, 5040}, {"[mm]", 10770, 5040},
+    {"fmax:", 7230, 5040}, {"[mm]", 8880, 5040}, {"d:", 9330, 5040}, {"[mm]", 10770, 5040},
 };
 // clang-format on
 

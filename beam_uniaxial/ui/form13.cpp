@@ -24,12 +24,12 @@ namespace {
 // One line a row of the page.
 // clang-format off
 constexpr PageCaption kValueCaptions[] = {
-    {"Biegemomente an den Trägerpositionen dx1, dx2 und dx3:", 7230, 1590},
+    {"Biegemomente an den Trägerpositionen dx1, dx2 und dx3:", 7230, 1410},
     {"Mb1:", 7230, 1890}, {"[Nm]", 8880, 1890}, {"dx1:", 9300, 1890}, {"[mm]", 10770, 1890},
     {"Mb2:", 7230, 2130}, {"[Nm]", 8880, 2130}, {"dx2:", 9300, 2130}, {"[mm]", 10770, 2130},
     {"Mb3:", 7230, 2370}, {"[Nm]", 8880, 2370}, {"dx3:", 9300, 2370}, {"[mm]", 10770, 2370},
     {"Maximales Biegemoment:", 7530, 2730},
-    {"Mbmax:", 7200, 3150}, {"[Nm]", 9000, 3150}, {"d:", 9420, 3150}, {"[mm]", 10800, 3150},
+    {"Mbmax:", 7200, 3150}, {"[Nm]", 9000, 3150}, {"d:", 9420, 3150}, {"[mm]", 10770, 3150},
 };
 // clang-format on
 
@@ -39,7 +39,7 @@ constexpr PageCaption kTableCaptions[] = {
     {"Position d [mm]", 2340, 4050},
     {"Auflagekräfte F und Biegemomente Mb in den Lagern", 4710, 3720},
     {"Lager   Lagermoment Mb [Nm]       Auflagekraft F [kN] ", 4710, 4020},
-    {"Koordinate d [mm]", 8730, 4020},
+    {"Koordinate d [mm]", 8850, 4020},
 };
 
 constexpr const char* kPrintFailure = "Drucker nicht betriebsbereit. Drucken nicht möglich !";

@@ -60,21 +60,17 @@ void Form4::buildBeamFields() {
     Frame1 = new QGroupBox("Trägerdaten:", this);
     Frame1->setGeometry(TwRect(60, 60, 3885, 2085));
     ValueRows::Geometry rows;
+    // The captions in the window's face: "Trägheitsm.     I:" needs 89 px.
     rows.captionLeft = 60;
-    rows.captionWidth = 1275;
-    rows.boxLeft = 1350;
+    rows.captionWidth = 1350;
+    rows.boxLeft = 1425;
     rows.boxWidth = 1320;
-    rows.unitLeft = 2730;
-    rows.unitWidth = 1080;
+    rows.unitLeft = 2805;
+    rows.unitWidth = 1020;
     rows.top = 300;
     rows.pitch = 285;
     rows.height = 285;
     ValueRows beamRows(Frame1, 6, rows);
-    // The captions are wider in this font than the designed ones: a little narrower letters keep
-    // them clear of the fields at their designed place.
-    QFont narrow = DefaultFont();
-    narrow.setStretch(90);
-    beamRows.setCaptionFont(narrow);
     static const char* const captionTexts[] = {"Trägerlänge  L:", "Koordinate dx1:",    "Koordinate dx2:",
                                                "Koordinate dx3:", "Trägheitsm.     I:", "E-Modul E:"};
     static const char* const unitTexts[] = {"[mm]", "[mm]", "[mm]", "[mm]", "[cm^4]", "[N/mm^2]"};

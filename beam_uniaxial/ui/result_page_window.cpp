@@ -97,7 +97,8 @@ PictureBox* ResultPageWindow::slimPageButton(const QString& caption, double left
     // one line.
     QImage face = DrawButtonFace(button->size(), QString(), ButtonSymbol::None);
     QFont narrow = font();
-    while (QFontMetrics(narrow).horizontalAdvance(caption) > face.width() - 6 && narrow.pixelSize() > 7)
+    while (QFontMetrics(narrow).horizontalAdvance(caption) > face.width() - 6 &&
+           narrow.pixelSize() > kSmallestTextPixels)
         narrow.setPixelSize(narrow.pixelSize() - 1);
     QPainter painter(&face);
     painter.setFont(narrow);
@@ -118,18 +119,19 @@ QLabel* ResultPageWindow::caption(const QString& text, double left, double top) 
     label->setTextFormat(Qt::PlainText);
     label->move(Tw(left), Tw(top));
     label->adjustSize();
-    // A long heading of the right column is set a little smaller rather than cut by the window edge.
-    QFont font = label->font();
-    while (label->geometry().right() > width() - 3 && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
-        label->adjustSize();
+    // A heading of the right column longer than the room to the window's edge goes on in a second
+    // line below, in the page's face like every other caption.
+    constexpr int kEdgeGap = 3; // [px]
+    const int room = width() - kEdgeGap - label->x();
+    if (label->width() > room) {
+        label->setWordWrap(true);
+        label->resize(room, label->heightForWidth(room));
     }
     return label;
 }
 
 namespace {
-constexpr int kValueIndent = 6, kValueEndGap = 3; // [px]
+constexpr int kValueIndent = 6, kValueEndGap = 5; // [px]
 } // namespace
 
 QLabel* ResultPageWindow::valueLabel(double left, double top, double width, double height) {

@@ -11,6 +11,10 @@ namespace kovalt {
 
 inline constexpr double kTwipsPerPixel = 15.0;
 
+/// The smallest pixel size of any text a window draws (6 pt at 96 dots per inch): a value shrunk to
+/// fit its box, a picture button's caption. Below it digits and letters cannot be told apart.
+inline constexpr int kSmallestTextPixels = 8;
+
 /// Twips → pixels.
 inline int Tw(double twips) {
     return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5));

@@ -62,11 +62,11 @@ void blueArrow(QPainter& p, const QRectF& s, bool right) {
     p.drawPath(arrow);
 }
 
-// The caption's font, smaller where the word would not fit.
+// The caption's font, smaller where the word would not fit, never below the smallest text size.
 QFont captionFont(const QString& caption, double width) {
     QFont font = SuiteFont("MS Sans Serif", 7.5);
     font.setStretch(QFont::SemiCondensed);
-    while (font.pixelSize() > 7 && QFontMetricsF(font).horizontalAdvance(caption) > width)
+    while (font.pixelSize() > kSmallestTextPixels && QFontMetricsF(font).horizontalAdvance(caption) > width)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }

@@ -1,6 +1,7 @@
-// Every text of the launcher and the torsion window is shown whole: the torsion window of every
-// case computed with a large power and filled with the widest number forms, the shear-modulus list
-// and the launcher itself. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
+// Every text of the launcher and the torsion window is shown whole and legible: the torsion window
+// of every case computed with a large power, filled with the widest number forms (drawn rounded
+// where even 8 px is too wide, read whole) and typed into by the user, the shear-modulus list and
+// the launcher itself. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
@@ -31,6 +32,8 @@ class WholeTextsTest : public QObject {
     void largePowerComputed();
     void widestFormsInEveryCase_data();
     void widestFormsInEveryCase();
+    void typedIntoEveryCase_data();
+    void typedIntoEveryCase();
     void shearModulusList();
 
   private:
@@ -68,10 +71,12 @@ void WholeTextsTest::largePowerComputed() {
     QTest::keyClicks(w_->feld(0), "98765432109876");
     QTest::keyClicks(w_->feld(1), "1");
     QTest::mouseClick(w_->p1, Qt::LeftButton);
-    QVERIFY(!w_->feld(2)->text().isEmpty());
+    const QString torque = w_->feld(2)->text();
+    QVERIFY(!torque.isEmpty());
     DropFocus();
     SaveSnapshot(w_, "launcher_torsion_large_power");
     ExpectNoCutTexts(w_);
+    QCOMPARE(w_->feld(2)->text(), torque);
 }
 
 void WholeTextsTest::widestFormsInEveryCase_data() {
@@ -94,6 +99,31 @@ void WholeTextsTest::widestFormsInEveryCase() {
     if (result == kWidestResult)
         SaveSnapshot(w_, QStringLiteral("launcher_torsion_case%1_widest").arg(torsionCase));
     ExpectNoCutTexts(w_);
+    for (int row = 0; row < kRows; ++row)
+        if (w_->rows().isShown(row))
+            QCOMPARE(w_->feld(row)->text(), w_->feld(row)->isEnabled() ? kWidestTyped : result);
+    QCOMPARE(ValuesShownAs(w_, ShownForm::Rounded), 0); // the boxes hold the widest forms whole
+}
+
+void WholeTextsTest::typedIntoEveryCase_data() {
+    QTest::addColumn<int>("torsionCase");
+    QTest::addColumn<QString>("typed");
+    for (int c = 1; c <= 5; ++c) {
+        QTest::addRow("case %d, 15 digits", c) << c << kWidestTypedDigits15;
+        QTest::addRow("case %d, 20 digits", c) << c << kWidestTypedDigits20;
+    }
+}
+
+void WholeTextsTest::typedIntoEveryCase() {
+    QFETCH(int, torsionCase);
+    QFETCH(QString, typed);
+    QTest::mouseClick(w_->b(torsionCase), Qt::LeftButton);
+    TypeIntoEveryBox(w_, typed);
+    DropFocus();
+    if (typed == kWidestTypedDigits20)
+        SaveSnapshot(w_, QStringLiteral("launcher_torsion_case%1_typed").arg(torsionCase));
+    ExpectNoCutTexts(w_);
+    QCOMPARE(BoxesNotHolding(w_, QString(), typed), QStringList());
 }
 
 void WholeTextsTest::shearModulusList() {

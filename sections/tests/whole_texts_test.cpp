@@ -1,12 +1,16 @@
-// Every text of sektrum's windows is shown whole, filled with the widest values the program makes:
-// the profile window computed with the largest profiles an engineer types and with the widest
-// number forms in every shown box, the four stress windows and the information window. With
-// KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
+// Every text of sektrum's windows is shown whole and legible, filled with the widest values the
+// program makes: the profile window computed with the largest profiles an engineer types and with
+// the widest number forms in every shown box, and typed into every input; results too wide even at
+// 8 px drawn rounded while the page's job and the stress windows take them over whole; the message
+// of a dimension error drawn shortened with its whole text at hand; the four stress windows and the
+// information window. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
 #include "profile_window_fixture.h"
 
 #include "common/testing/cut_texts.h"
+#include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
 #include "common/testing/widest_values.h"
+#include "common/testing/window_checks.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
@@ -15,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace kovalt;
@@ -30,6 +35,10 @@ class WholeTextsTest : public QObject {
     void computedProfiles();
     void widestFormsInEveryBox_data();
     void widestFormsInEveryBox();
+    void typedIntoEveryInput_data();
+    void typedIntoEveryInput();
+    void hugeResultsAreDrawnRoundedAndReadWhole();
+    void aDimensionErrorIsDrawnShortened();
     void stressWindows();
     void infoWindow();
 
@@ -113,6 +122,74 @@ void WholeTextsTest::widestFormsInEveryBox() {
         if (p_->window->resultShown(i)) p_->window->output(i)->setText(result);
     DropFocus();
     if (profile == 15 && result == kWidestResult) SaveSnapshot(p_->window.get(), "sektrum_Form1_widest");
+    ExpectNoCutTexts(p_->window.get());
+    QVERIFY(ValuesShownAs(p_->window.get(), ShownForm::Rounded) > 0);
+    for (int i = 0; i < 16; ++i)
+        if (p_->window->resultShown(i)) QCOMPARE(p_->window->output(i)->text(), result);
+}
+
+void WholeTextsTest::typedIntoEveryInput_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("15 digits") << kWidestTypedDigits15;
+    QTest::newRow("20 digits") << kWidestTypedDigits20;
+}
+
+void WholeTextsTest::typedIntoEveryInput() {
+    QFETCH(QString, typed);
+    // The I-profile: "B" and "H" with their 14 digits.
+    QTest::mouseClick(p_->window->Pic(10), Qt::LeftButton);
+    TypeIntoEveryBox(p_->window.get(), typed);
+    DropFocus();
+    if (typed == kWidestTypedDigits20) SaveSnapshot(p_->window.get(), "sektrum_Form1_typed");
+    ExpectNoCutTexts(p_->window.get());
+    QCOMPARE(BoxesNotHolding(p_->window.get(), QString(), typed), QStringList());
+    QVERIFY(ValuesShownAs(p_->window.get(), ShownForm::Start) > 0);
+}
+
+void WholeTextsTest::hugeResultsAreDrawnRoundedAndReadWhole() {
+    p_->folder->addExecutable("pravel");
+    compute(1, {"99999999999999"}); // a circle of D = 1E+14 mm
+    QVERIFY(ValuesShownAs(p_->window.get(), ShownForm::Rounded) > 0);
+    SaveSnapshot(p_->window.get(), "sektrum_Form1_huge");
+    ExpectNoCutTexts(p_->window.get());
+    QStringList shown; // every result as the window holds it, whole
+    for (int i = 0; i < 16; ++i)
+        if (p_->window->resultShown(i)) shown << p_->window->output(i)->text();
+    QVERIFY(shown.first().size() > 15);
+    // The page's job reads the whole values.
+    p_->fake->answerNext(kAnswerYes);
+    QTest::mouseClick(p_->window->Picture20, Qt::LeftButton);
+    const QStringList job = FileLines(p_->folder->file("rtfdat.dt"));
+    QCOMPARE(job.mid(4, shown.size()), shown);
+    // The torsion window takes Wt over as the profile window holds it.
+    p_->window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p_->window.get());
+    p_->window->Torsion->trigger();
+    StressWindow* s = p_->window->stressWindow();
+    QVERIFY(s);
+    QTRY_COMPARE(QApplication::activeWindow(), s);
+    s->Command1->click();
+    int wt = -1;
+    for (int i = 0; i < 16; ++i)
+        if (p_->window->resultShown(i) && p_->window->Bezeichner(i)->text() == "Wt:") wt = i;
+    QVERIFY(wt >= 0);
+    QCOMPARE(s->feld(1)->text(), p_->window->output(wt)->text());
+    DropFocus();
+    SaveSnapshot(s, "sektrum_form14_huge");
+    ExpectNoCutTexts(s);
+}
+
+void WholeTextsTest::aDimensionErrorIsDrawnShortened() {
+    compute(10, {"100", "200", "190", "180"}); // a web thicker than it is high
+    int kf = -1;
+    for (int i = 0; i < 16; ++i)
+        if (p_->window->resultShown(i) && p_->window->Bezeichner(i)->text() == "kf:") kf = i;
+    QVERIFY(kf >= 0);
+    NumericEdit* box = p_->window->output(kf);
+    QCOMPARE(box->text(), QString("Error: Abmaßfehler"));
+    QCOMPARE(FitterOf(box)->shownForm(), ShownForm::Shortened);
+    QCOMPARE(box->toolTip(), box->text());
+    SaveSnapshot(p_->window.get(), "sektrum_Form1_dimension_error");
     ExpectNoCutTexts(p_->window.get());
 }
 

@@ -77,12 +77,13 @@ void Form1::buildRows() {
     resultHeading->setGeometry(TwRect(2700, kMenu + 2880, 2400, 240));
     for (int column = 0; column < 2; ++column) {
         ValueRows::Geometry g;
-        // Room for the widest caption ("Wx1:") and unit ("[cm^4]") of the sans-serif face.
+        // Room for the widest caption ("Wx1:") and unit ("[cm^4]") of the sans-serif face, the
+        // unit of the left column clear of the captions of the right one.
         g.captionLeft = 2700 + column * 2010;
         g.captionWidth = 430;
         g.boxLeft = g.captionLeft + 430;
         g.boxWidth = 900;
-        g.unitLeft = g.boxLeft + 930;
+        g.unitLeft = g.boxLeft + 915;
         g.unitWidth = 630;
         g.top = kRowsTop;
         g.pitch = kRowPitch;

@@ -1,7 +1,8 @@
-// Every text of dorna's windows is shown whole: the pressure window of every case computed with
-// large loads and filled with the widest number forms, and both thread lists, which show whole rows
-// only and no row marked before the user picks one. With KOVALT_SNAPSHOT_DIR set, the filled
-// windows are saved as PNG.
+// Every text of dorna's windows is shown whole and legible: the pressure window of every case
+// computed with large loads, filled with the widest number forms (read whole however they are
+// drawn) and typed into by the user, and both thread lists, which show whole rows only and no row
+// marked before the user picks one. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as
+// PNG.
 #include "pressure_window_fixture.h"
 
 #include "common/testing/cut_texts.h"
@@ -28,6 +29,8 @@ class WholeTextsTest : public QObject {
     void cleanup();
     void everyCase_data();
     void everyCase();
+    void typedIntoEveryCase_data();
+    void typedIntoEveryCase();
     void threadLists();
 
   private:
@@ -74,6 +77,31 @@ void WholeTextsTest::everyCase() {
                                            .arg(contactCase)
                                            .arg(fill == "computed" ? "computed" : "widest"));
     ExpectNoCutTexts(p_->window.get());
+    if (fill == "computed") return;
+    for (int i = 0; i <= kPressureRow; ++i)
+        if (p_->window->feld(i)->isVisibleTo(p_->window.get()))
+            QCOMPARE(p_->window->feld(i)->text(), i < kPressureRow ? kWidestTyped : fill);
+}
+
+void WholeTextsTest::typedIntoEveryCase_data() {
+    QTest::addColumn<int>("contactCase");
+    QTest::addColumn<QString>("typed");
+    for (int c = kFirstCase; c <= kLastCase; ++c) {
+        QTest::addRow("case %d, 15 digits", c) << c << kWidestTypedDigits15;
+        QTest::addRow("case %d, 20 digits", c) << c << kWidestTypedDigits20;
+    }
+}
+
+void WholeTextsTest::typedIntoEveryCase() {
+    QFETCH(int, contactCase);
+    QFETCH(QString, typed);
+    QTest::mouseClick(p_->window->b(contactCase), Qt::LeftButton);
+    TypeIntoEveryBox(p_->window.get(), typed);
+    DropFocus();
+    if (typed == kWidestTypedDigits20)
+        SaveSnapshot(p_->window.get(), QStringLiteral("dorna_window_case%1_typed").arg(contactCase));
+    ExpectNoCutTexts(p_->window.get());
+    QCOMPARE(BoxesNotHolding(p_->window.get(), QString(), typed), QStringList());
 }
 
 void WholeTextsTest::threadLists() {

@@ -1,6 +1,7 @@
-// Every text of the unit converter is shown whole: every quantity converted from the widest value
-// a user types in each of its units, every row filled with the widest number forms, and the info
-// window. With KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
+// Every text of the unit converter is shown whole and legible: every quantity converted from the
+// widest value a user types in each of its units (the converted values read whole however they are
+// drawn), every row filled with the widest number forms, 20 digits typed, and the info window. With
+// KOVALT_SNAPSHOT_DIR set, the filled windows are saved as PNG.
 #include "common/testing/cut_texts.h"
 #include "common/testing/fake_services.h"
 #include "common/testing/snapshot.h"
@@ -68,10 +69,19 @@ void WholeTextsTest::everyQuantity() {
         w_->inp[row]->clear();
         QTest::keyClicks(w_->inp[row], "-98765432109876");
         w_->ein[row]->click();
+        QStringList converted;
+        for (int other = 0; other < kUnitRows; ++other)
+            converted << w_->inp[other]->text();
         DropFocus();
         ExpectNoCutTexts(w_.get());
+        for (int other = 0; other < kUnitRows; ++other)
+            QCOMPARE(w_->inp[other]->text(), converted[other]);
         if (QTest::currentTestFailed()) return;
     }
+    TypeIntoEveryBox(w_.get(), kWidestTypedDigits20);
+    DropFocus();
+    ExpectNoCutTexts(w_.get());
+    QCOMPARE(BoxesNotHolding(w_.get(), QString(), kWidestTypedDigits20), QStringList());
     for (const QString& text : {kWidestResult, kWidestDigits}) {
         for (int row = 0; row < kUnitRows; ++row)
             if (w_->inp[row]->isVisibleTo(w_.get())) w_->inp[row]->setText(text);

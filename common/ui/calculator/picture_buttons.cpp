@@ -138,7 +138,8 @@ void drawSymbol(QPainter& p, ButtonSymbol symbol, const QRectF& s) {
     p.restore();
 }
 
-// The bold caption font, made smaller where a word or the broken caption would not fit.
+// The bold caption font, made smaller where a word or the broken caption would not fit, never below
+// the smallest text size.
 QFont captionFont(const QString& caption, const QRect& area) {
     for (double points = 8.25;; points -= 0.25) {
         const QFont font = SuiteFont("MS Sans Serif", points, true);
@@ -147,7 +148,7 @@ QFont captionFont(const QString& caption, const QRect& area) {
             metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, caption).height() <= area.height();
         for (const QString& word : caption.split(' '))
             fits = fits && metrics.horizontalAdvance(word) <= area.width();
-        if (fits || points <= 6) return font;
+        if (fits || font.pixelSize() <= kSmallestTextPixels) return font;
     }
 }
 
