@@ -112,8 +112,7 @@ void Form4::buildDefinitionButtons() {
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto* picture = new PictureBox(Frame2);
         picture->setGeometry(TwRect(105 + 2205 * static_cast<double>(i), 225, 2145, 555));
-        picture->setAccessibleName(buttons[i].second);
-        picture->setCursor(Qt::PointingHandCursor);
+        picture->setButton(buttons[i].second);
         *buttons[i].first = picture;
     }
     drawPictureButtons();

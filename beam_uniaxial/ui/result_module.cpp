@@ -39,6 +39,9 @@ void load(QPointer<Form10>& page, std::unique_ptr<Form10>& kept, Modul1& module)
     if (!kept) kept = std::make_unique<Form10>(module);
     page = kept.get();
     page->Reset();
+    // No button of the page holds the focus from its last showing: the first takes it, as on a
+    // page just built.
+    if (QWidget* focused = page->focusWidget()) focused->clearFocus();
     page->Form_Load();
 }
 

@@ -153,6 +153,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         edge(w - 1, 1, w - 1, h - 1, 7);
     }
     painter.drawImage(border_, border_, image());
+    if (button_ && hasFocus()) paintFocusFrame(painter);
 }
 
 const QImage& PictureBox::image() const {
@@ -178,10 +179,12 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
+// The click may close the window that holds this picture; nothing of it is used after the signal.
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const bool inside = rect().contains(event->position().toPoint());
-    if (pressed_ && event->button() == Qt::LeftButton && inside) emit clicked();
+    const bool click = pressed_ && event->button() == Qt::LeftButton && inside;
     pressed_ = false;
+    if (click) emit clicked();
 }
 
 } // namespace kovalt

@@ -1,7 +1,8 @@
 // The drawing surface of the suite: a picture box with a persistent image that survives covering
 // and hiding, a user coordinate system, the drawing primitives of the design (clear, line, box,
 // circle and arc, point, text at the current position), an exclusive-or pen, copying into another
-// picture and saving as BMP. It also serves as a picture button (clicked).
+// picture and saving as BMP. It also serves as a picture button (clicked), which the keyboard
+// reaches and presses like any other button.
 #pragma once
 
 #include <QImage>
@@ -42,6 +43,15 @@ class PictureBox : public QWidget {
     bool fillSolid() const { return fillSolid_; }
     /// Sizes the widget to every picture it receives by setPicture.
     void setAutoSize(bool on) { autoSize_ = on; }
+    /// Makes the picture a button named by the caption drawn in it: the caption is its accessible
+    /// name and its role is a button's; Tab reaches it (a mouse click leaves the focus where it
+    /// is); Space, Return and keypad Enter act as a click does, once per press, when let go; a
+    /// dotted frame inside the face shows while it has the focus, over the picture, which stays
+    /// as drawn.
+    void setButton(const QString& caption);
+    bool isButton() const { return button_; }
+    /// What a click on the button does.
+    void click();
 
     // Coordinates: user units over the drawing area, y growing downward.
     /// The top-left corner of the area is (left, top); one unit is twipsAcross by twipsDown twips.
@@ -102,8 +112,16 @@ class PictureBox : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    /// The keys that press a button: Space, Return and keypad Enter, with no modifier but Shift.
+    static bool pressesButton(const QKeyEvent* event);
+    void paintFocusFrame(QPainter& painter) const;
+
     QSize innerSize() const;
     /// The image follows the widget's size even before the widget is shown (no resize event yet).
     void syncImageSize() const;
@@ -142,6 +160,8 @@ class PictureBox : public QWidget {
     double left_ = 0, top_ = 0, unitA_ = 1, unitB_ = 1; // twips per unit, or area width/height
     double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
+    bool button_ = false;
+    int keyDown_ = 0; ///< the key that went down on the button and presses it when let go
 };
 
 } // namespace kovalt

@@ -1,5 +1,6 @@
 // The help frame: the ring of pages, the contents and continuation links, its size and state,
 // printing the current page and the ways out.
+#include "help_viewer/core/help_pages.h"
 #include "help_viewer/ui/click_label.h"
 #include "help_viewer/ui/help_page.h"
 #include "help_viewer/ui/mdi_form1.h"
@@ -82,6 +83,7 @@ class HelpFrameTest : public QObject {
     void maximisingSnapsBackAndMinimisingWorks();
     void pageSixScrollsToItsEnd();
     void pageTallerThanTheAreaIsVisibleAndShowing();
+    void everyPageWindowIsNamedByItsCaption();
     void printAskedYesPutsTheCurrentPageIntoThePdf();
     void printedPageHasSharpPicturesAndSearchableWords();
     void printAskedNoPrintsNothing();
@@ -315,6 +317,35 @@ void HelpFrameTest::pageTallerThanTheAreaIsVisibleAndShowing() {
             QVERIFY2(!reader->state().offscreen, qPrintable(where));
         }
     }
+}
+
+// A screen reader announces the window of each page, and whatever stands between it and the page,
+// by the page's caption: page 6 scrolls within a scroll area, the others stand in their window.
+void HelpFrameTest::everyPageWindowIsNamedByItsCaption() {
+    for (std::int16_t number : kHelpPageRing) {
+        const QString caption =
+            QString::fromUtf8(FindHelpPage(number)->caption.data(),
+                              static_cast<qsizetype>(FindHelpPage(number)->caption.size()));
+        HelpPage* page = frame_->page(number);
+        const QString where = QString("page %1").arg(number);
+        QVERIFY2(page, qPrintable(where));
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(page->windowTitle(), caption);
+        QCOMPARE(page->accessibleName(), caption);
+        for (QWidget* w = page->parentWidget(); w != frame_->area()->viewport(); w = w->parentWidget()) {
+            QVERIFY2(w, qPrintable(where));
+            if (qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
+                QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(reader, qPrintable(where));
+                QCOMPARE(reader->text(QAccessible::Name), caption);
+                QCOMPARE(w->windowTitle(), caption);
+            }
+        }
+        QCOMPARE(windowOf(page)->windowTitle(), caption);
+        QCOMPARE(windowOf(page)->accessibleName(), caption);
+        click(frame_->Picture4);
+    }
+    expectCurrent(kContentsPage);
 }
 
 void HelpFrameTest::printAskedYesPutsTheCurrentPageIntoThePdf() {

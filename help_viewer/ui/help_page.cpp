@@ -31,6 +31,7 @@ HelpPage::HelpPage(std::int16_t number, HelpNavigation& navigation, QWidget* par
     const HelpPageInfo* info = FindHelpPage(number);
     setObjectName(QString::fromUtf8(info->window.data(), static_cast<qsizetype>(info->window.size())));
     setWindowTitle(QString::fromUtf8(info->caption.data(), static_cast<qsizetype>(info->caption.size())));
+    setAccessibleName(windowTitle());
     setFixedSize(Tw(info->widthTwips), Tw(info->heightTwips));
     setFont(SuiteFont("MS Sans Serif", 8.25));
     QPalette palette = this->palette();

@@ -13,8 +13,10 @@
 #include "common/ui/program_start.h"
 #include "common/ui/services.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPagedPaintDevice>
@@ -80,8 +82,7 @@ PictureBox* MDIForm1::toolbarButton(int which, double left) {
     button->setObjectName(QString("Picture%1").arg(which));
     button->setGeometry(TwRect(left, 0, 975, 405));
     button->setPicture(DrawToolbarFace(button->size(), kinds[which]));
-    button->setAccessibleName(ToolbarCaption(kinds[which]));
-    button->setCursor(Qt::PointingHandCursor);
+    button->setButton(ToolbarCaption(kinds[which]));
     return button;
 }
 
@@ -148,6 +149,22 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     EndProgramAtOnce();
 }
 
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key->key() == Qt::Key_Backtab ||
+        (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+        Picture2->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab) {
+        Picture6->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
 // A page taller than the area scrolls within its own window, which the area holds whole: a window
 // that reaches beyond the area counts as off the screen, and a screen reader would not read it.
 HelpPage* MDIForm1::loadPage(std::int16_t number) {
@@ -163,10 +180,23 @@ HelpPage* MDIForm1::loadPage(std::int16_t number) {
         content = scroller;
         size = QSize(page->width() + scroller->verticalScrollBar()->sizeHint().width(), areaHeight);
     }
+    // The window a screen reader announces carries the page's caption, also where a scroll area
+    // stands between it and the page.
+    content->setWindowTitle(page->windowTitle());
+    content->setAccessibleName(page->windowTitle());
     QMdiSubWindow* window = area_->addSubWindow(content, Qt::FramelessWindowHint | Qt::SubWindow);
     window->setObjectName(page->objectName());
+    window->setWindowTitle(page->windowTitle());
+    window->setAccessibleName(page->windowTitle());
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(size);
+    // A page window keeps Tab within itself, as the windows of an area do; the frame leads it on
+    // to the toolbar, so that the keyboard reaches the buttons from every page. Tab stops in a
+    // page only where keys act: the scroll area of a page taller than the area.
+    window->setFocusPolicy(Qt::ClickFocus);
+    window->installEventFilter(this);
+    for (QWidget* part : window->findChildren<QWidget*>())
+        if (part->focusPolicy() != Qt::NoFocus) part->installEventFilter(this);
     window->hide();
     pages_[number] = window;
     if (FindHelpPage(number)->captionMoment == CaptionMoment::OnLoad) pageBecomesCurrent(number);
@@ -175,12 +205,17 @@ HelpPage* MDIForm1::loadPage(std::int16_t number) {
 
 void MDIForm1::showPage(std::int16_t number) {
     if (!FindHelpPage(number)) return;
+    // A toolbar button pressed by key keeps the focus that the shown page would take, so that the
+    // next press steps on.
+    const QPointer<QWidget> toolbarFocus =
+        Picture1->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     if (!pages_[number]) loadPage(number);
     QMdiSubWindow* window = pages_[number];
     window->move(0, 0);
     window->show();
     window->raise();
     area_->setActiveSubWindow(window);
+    if (toolbarFocus) toolbarFocus->setFocus(Qt::OtherFocusReason);
     // Showing a page activates it, also while the frame itself is not (yet) the active window.
     if (FindHelpPage(number)->captionMoment == CaptionMoment::OnActivate) pageBecomesCurrent(number);
 }

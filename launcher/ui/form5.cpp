@@ -49,8 +49,7 @@ PictureBox* Form5::tile(int pictureNumber, double left, double top, double width
     auto* picture = new PictureBox(centralWidget());
     picture->setGeometry(TwRect(left, top, width, height));
     picture->setPicture(LauncherTile(pictureNumber, picture->size()));
-    picture->setAccessibleName(LauncherTileText(pictureNumber));
-    picture->setCursor(Qt::PointingHandCursor);
+    picture->setButton(LauncherTileText(pictureNumber));
     return picture;
 }
 

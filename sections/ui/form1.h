@@ -79,6 +79,8 @@ class Form1 : public QWidget {
     void buildRows();
     void buildButtons();
     void buildMenuAndLegend();
+    /// Tab runs through the inputs in index order, then the profile pictures, then the buttons.
+    void orderTabChain();
     void connectHandlers();
     void showProfileRows(int profile);
     void openStressWindow(int kind);

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <vector>
 
 namespace kovalt::sektrum {
 namespace {
@@ -32,6 +33,7 @@ Form1::Form1() : QWidget(nullptr) {
     buildRows();
     buildButtons();
     buildMenuAndLegend();
+    orderTabChain();
     connectHandlers();
     CentreOn(this, 9600, 7000); // Form_Load
     Pic_Click(1);
@@ -49,8 +51,7 @@ void Form1::buildPictures() {
             TwRect(3870 + column * kIconPitchX, kMenu + 150 + line * kIconPitchY, kIconWidth, kIconHeight));
         icon->setPicture(ProfileIcon(n, icon->size()));
         const std::string_view name = ProfileName(n);
-        icon->setAccessibleName(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
-        icon->setCursor(Qt::PointingHandCursor);
+        icon->setButton(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
         pic_[static_cast<size_t>(n - 1)] = icon;
     }
 }
@@ -105,6 +106,18 @@ void Form1::buildButtons() {
     Picture22 = button("Neu", ButtonSymbol::New, 1, 0);
     Picture18 = button("Info", ButtonSymbol::Info, 1, 1);
     Picture23 = button("Beenden", ButtonSymbol::Leave, 1, 2);
+}
+
+// The inputs stand in two columns of rows (built column by column); the tab chain reads them line
+// by line, as their indices run.
+void Form1::orderTabChain() {
+    std::vector<QWidget*> chain;
+    for (int i = 0; i < kInputCount; ++i)
+        chain.push_back(sinput(i));
+    chain.insert(chain.end(), pic_.begin(), pic_.end());
+    chain.insert(chain.end(), {Picture19, Picture20, Picture21, Picture22, Picture18, Picture23});
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
 }
 
 void Form1::buildMenuAndLegend() {

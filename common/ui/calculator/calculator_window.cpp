@@ -44,8 +44,7 @@ void CalculatorWindow::buildCaseStrip(const CaseStripLayout& layout,
         box->setGeometry(TwRect(layout.pictures[i].x(), layout.pictures[i].y(), layout.pictureSize.width(),
                                 layout.pictureSize.height()));
         box->setPicture(picture(caseNumber, box->size()));
-        box->setAccessibleName(name(caseNumber));
-        box->setCursor(Qt::PointingHandCursor);
+        box->setButton(name(caseNumber));
         b_.push_back(box);
     }
 }

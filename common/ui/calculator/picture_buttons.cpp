@@ -201,8 +201,7 @@ PictureBox* MakePictureButton(QWidget* parent, const QString& caption, ButtonSym
     auto* button = new PictureBox(parent);
     button->setGeometry(TwRect(left, top, width, height));
     button->setPicture(DrawButtonFace(button->size(), caption, symbol));
-    button->setAccessibleName(caption);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setButton(caption);
     return button;
 }
 
