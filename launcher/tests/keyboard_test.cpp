@@ -42,6 +42,7 @@ class KeyboardTest : public QObject {
     void torsionTabRunsThroughRowsThenPictures();
     void torsionPictureActsOnItsKeys_data();
     void torsionPictureActsOnItsKeys();
+    void converterMenuIsReachedByAlt();
 
   private:
     /// The torsion window opened from its tile by keyboard, or nullptr.
@@ -219,6 +220,20 @@ void KeyboardTest::torsionPictureActsOnItsKeys() {
         QTRY_VERIFY(list->isVisible());
     }
     QCOMPARE(fake_->messages.size(), effect.startsWith("asked ") ? 1 : 0);
+}
+
+// Alt pressed and released alone moves the keyboard into the menu bar; Enter on its one entry
+// starts the converter, and the launcher stays.
+void KeyboardTest::converterMenuIsReachedByAlt() {
+    folder_->addExecutable("DOZOVUDUZ");
+    QTRY_VERIFY(QApplication::focusWidget());
+    QWidget* tile = QApplication::focusWidget();
+    QTest::keyPress(tile, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(tile, Qt::Key_Alt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(fake_->started, QStringList{folder_->file("DOZOVUDUZ")});
+    QCOMPARE(fake_->ended, 0);
+    QCOMPARE(QApplication::focusWidget(), tile);
 }
 
 QTEST_MAIN(KeyboardTest)

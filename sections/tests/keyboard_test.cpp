@@ -8,6 +8,7 @@
 #include "common/ui/picture_box.h"
 #include "sections/ui/form1.h"
 #include "sections/ui/form3.h"
+#include "sections/ui/stress_window.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -25,6 +26,8 @@ class KeyboardTest : public QObject {
     void tabRunsThroughInputsThenPicturesThenButtons();
     void pictureActsOnItsKeys_data();
     void pictureActsOnItsKeys();
+    void menuIsReachedByAlt_data();
+    void menuIsReachedByAlt();
 
   private:
     std::unique_ptr<ProfileWindowFixture> p_;
@@ -114,6 +117,32 @@ void KeyboardTest::pictureActsOnItsKeys() {
         QTRY_VERIFY(w.infoWindow()->isVisible());
     }
     QCOMPARE(p_->fake->messages.size(), effect.startsWith("asked ") ? 1 : 0);
+}
+
+void KeyboardTest::menuIsReachedByAlt_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Zug by Return") << 0 << int(Qt::Key_Return) << int(StressKind::Tension);
+    QTest::newRow("Biegung by Space") << 2 << int(Qt::Key_Space) << int(StressKind::Bending);
+    QTest::newRow("Torsion by keypad Enter") << 3 << int(Qt::Key_Enter) << int(StressKind::Torsion);
+}
+
+// Alt pressed and released alone moves the keyboard into the menu bar; the arrow keys move along
+// it, and Enter or Space opens the stress window of the entry.
+void KeyboardTest::menuIsReachedByAlt() {
+    QFETCH(int, steps);
+    QFETCH(int, key);
+    QFETCH(int, kind);
+    Form1& w = *p_->window;
+    QCOMPARE(QApplication::focusWidget(), w.sinput(0));
+    QTest::keyPress(w.sinput(0), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.sinput(0), Qt::Key_Alt);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(w.stressWindow());
+    QCOMPARE(int(w.stressWindow()->kind()), kind);
 }
 
 QTEST_MAIN(KeyboardTest)
