@@ -2,8 +2,10 @@
 // for zazidid's road ("Berechnen" on the largest beam, until result page 1 has painted and the X
 // server holds the picture) and for a bare window of the same size with the same pictures and
 // labels (shown by the press, until it has painted and the X server holds it): what the road costs
-// beyond what the platform needs for the window alone. The two alternate, so that both meet the same
-// load; the medians and their ratio are printed.
+// beyond what the platform needs for the window alone. The road opens page 1 as a new window, so the
+// bare window is opened anew too, built at the press from pictures taken before; a kept bare window
+// shown again, which skips making its native window, is measured beside it. The three alternate, so
+// that all meet the same load; the medians and the ratios of the road to each are printed.
 // Run by hand under X: DISPLAY=:N build/beam_uniaxial/bench/zazidid_screen_timing [samples]
 // (cmake --build build --target zazidid_screen_timing); not a test, not part of the normal build. On
 // a loaded machine the times scatter widely: the X server, the window manager and this program at a
@@ -17,11 +19,14 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -31,33 +36,65 @@ using namespace kovalt;
 using namespace kovalt::zazidid;
 using namespace kovalt::zazidid::bench;
 
-/// The plain window that stands for page 1: its size, title and font, and in place of each of its
-/// controls a plain label with the control's picture or text, or a frame as its frames.
+/// What the plain window copies from page 1, taken once: its size, title and font, and for each of
+/// its controls the picture or text of a plain label, or the shape of a frame, with its place.
+struct PageLook {
+    explicit PageLook(QWidget& page) : title(page.windowTitle()), font(page.font()), size(page.size()) {
+        for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden()) continue;
+            Control copy;
+            copy.place = control->geometry();
+            if (auto* picture = qobject_cast<PictureBox*>(control))
+                copy.picture = picture->grab();
+            else if (auto* text = qobject_cast<QLabel*>(control))
+                copy.text = text->text(), copy.font = text->font();
+            else if (auto* frame = qobject_cast<QFrame*>(control))
+                copy.frame = true, copy.shape = frame->frameShape(), copy.shadow = frame->frameShadow();
+            else
+                continue;
+            controls.push_back(copy);
+        }
+    }
+    struct Control {
+        QRect place;
+        QPixmap picture;
+        QString text;
+        QFont font;
+        bool frame = false;
+        QFrame::Shape shape = QFrame::NoFrame;
+        QFrame::Shadow shadow = QFrame::Plain;
+    };
+    QString title;
+    QFont font;
+    QSize size;
+    std::vector<Control> controls;
+};
+
+/// The plain window that stands for page 1: a label or a frame in place of each of its controls.
 class BareWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit BareWindow(QWidget& page) {
-        setWindowTitle(page.windowTitle());
-        setFont(page.font());
-        setFixedSize(page.size());
-        for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isHidden()) continue;
+    explicit BareWindow(const PageLook& look) {
+        setWindowTitle(look.title);
+        setFont(look.font);
+        setFixedSize(look.size);
+        for (const PageLook::Control& control : look.controls) {
             QWidget* copy = nullptr;
-            if (auto* picture = qobject_cast<PictureBox*>(control)) {
+            if (!control.picture.isNull()) {
                 auto* label = new QLabel(this);
-                label->setPixmap(picture->grab());
+                label->setPixmap(control.picture);
                 copy = label;
-            } else if (auto* text = qobject_cast<QLabel*>(control)) {
-                auto* label = new QLabel(text->text(), this);
-                label->setFont(text->font());
-                copy = label;
-            } else if (auto* frame = qobject_cast<QFrame*>(control)) {
+            } else if (control.frame) {
                 auto* box = new QFrame(this);
-                box->setFrameShape(frame->frameShape());
-                box->setFrameShadow(frame->frameShadow());
+                box->setFrameShape(control.shape);
+                box->setFrameShadow(control.shadow);
                 copy = box;
+            } else {
+                auto* label = new QLabel(control.text, this);
+                label->setFont(control.font);
+                copy = label;
             }
-            if (copy) copy->setGeometry(control->geometry());
+            copy->setGeometry(control.place);
         }
     }
 };
@@ -95,12 +132,34 @@ int run(int samples) {
         std::fprintf(stderr, "the road failed: %s\n", failure.empty() ? "no beam" : failure.c_str());
         return 1;
     }
-    BareWindow bare(*page);
+    const PageLook look(*page);
+    BareWindow kept(look); // shown once before the first sample, so that its native window stands
+    kept.show();
+    testing::waitActive(&kept);
+    kept.hide();
     ReturnToInput(p, page);
     PaintWatcher<BareWindow> barePaint;
 
-    std::vector<double> road, plain;
+    // Shows a bare window by a press, until it has painted and the X server holds the picture; its
+    // time, or a negative one when it never painted.
     QElapsedTimer clock;
+    const auto showBare = [&](const std::function<BareWindow&()>& window) {
+        settle();
+        barePaint.painted = false;
+        clock.start();
+        BareWindow& bare = window();
+        bare.show();
+        bare.activateWindow();
+        const bool painted = barePaint.waitForPaint(kWait);
+        syncWithServer();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        settle();
+        bare.hide();
+        testing::waitActive(&p.main());
+        return painted ? ms : -1.0;
+    };
+
+    std::vector<double> road, opened, shownAgain;
     for (int i = 0; i < samples; ++i) {
         settle();
         clock.start();
@@ -114,28 +173,23 @@ int run(int samples) {
         settle();
         ReturnToInput(p, page);
 
-        settle();
-        barePaint.painted = false;
-        clock.start();
-        bare.show();
-        bare.activateWindow();
-        const bool painted = barePaint.waitForPaint(kWait);
-        syncWithServer();
-        plain.push_back(clock.nsecsElapsed() / 1e6);
-        if (!painted) {
-            std::fprintf(stderr, "the bare window was never painted\n");
+        std::unique_ptr<BareWindow> fresh;
+        opened.push_back(
+            showBare([&]() -> BareWindow& { return *(fresh = std::make_unique<BareWindow>(look)); }));
+        fresh.reset();
+        shownAgain.push_back(showBare([&]() -> BareWindow& { return kept; }));
+        if (std::min(opened.back(), shownAgain.back()) < 0) {
+            std::fprintf(stderr, "a bare window was never painted\n");
             return 1;
         }
-        settle();
-        bare.hide();
-        testing::waitActive(&p.main());
     }
-    const double roadMedian = median(road), bareMedian = median(plain);
-    std::printf(
-        "samples %d  road to page 1: median %.2f ms (min %.2f)  bare window: median %.2f ms (min %.2f)  "
-        "ratio %.2f\n",
-        samples, roadMedian, *std::min_element(road.begin(), road.end()), bareMedian,
-        *std::min_element(plain.begin(), plain.end()), roadMedian / bareMedian);
+    const double roadMedian = median(road), openedMedian = median(opened), againMedian = median(shownAgain);
+    std::printf("samples %d  road to page 1: median %.2f ms (min %.2f)\n"
+                "  bare window opened anew:    median %.2f ms (min %.2f)  ratio %.2f\n"
+                "  bare window shown again:    median %.2f ms (min %.2f)  ratio %.2f\n",
+                samples, roadMedian, *std::min_element(road.begin(), road.end()), openedMedian,
+                *std::min_element(opened.begin(), opened.end()), roadMedian / openedMedian, againMedian,
+                *std::min_element(shownAgain.begin(), shownAgain.end()), roadMedian / againMedian);
     return 0;
 }
 
