@@ -63,11 +63,11 @@ void endRows(const BeamLayout& layout, const SectionState& loadEnd, Eigen::Matri
     const Eigen::Index r = a.rows() - 2;
     if (layout.rightClamped) {
         deflectionRow(layout, L, a, r);
-        b(r) = -loadEnd.w / (L * L * L);
+        b(r) = Divide(-loadEnd.w, L * L * L);
         a(r + 1, 1) = 1;
         a(r + 1, 2) = -1;
         a(r + 1, 3) = -0.5;
-        b(r + 1) = -loadEnd.phi / (L * L);
+        b(r + 1) = Divide(-loadEnd.phi, L * L);
     } else {
         a(r, 2) = 1;
         a(r, 3) = 1;

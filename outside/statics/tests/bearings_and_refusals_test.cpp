@@ -45,6 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "InfiniteStiffness", {L, kInf, false, false, {0, L}, {{P, 1000}}, {}}, Refusal::NotFinite},
         RefusalCase{"ZeroLength", {0, EI, true, false, {}, {{P, 0}}, {}}, Refusal::BadLength},
+        // L·L·L and L·L are 0 in doubles: the right clamp's conditions cannot be scaled by them.
+        RefusalCase{"LengthWhoseCubeIsZero",
+                    {1e-110, EI, true, true, {}, {{P, 5e-111}}, {}},
+                    Refusal::IllConditioned},
+        RefusalCase{"LengthWhoseSquareIsZero",
+                    {1e-170, EI, false, true, {0}, {}, {{q, q, 1e-170, 0}}},
+                    Refusal::IllConditioned},
         RefusalCase{"NegativeStiffness", {L, -EI, true, false, {}, {{P, 0}}, {}}, Refusal::NegativeStiffness},
         RefusalCase{
             "SupportBeyondTheLeftEnd", {L, EI, false, false, {0, L + 1}, {{P, 0}}, {}}, Refusal::OutsideBeam},
