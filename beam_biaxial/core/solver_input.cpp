@@ -6,6 +6,8 @@
 #include "beam_common/core/beam_extent.h"
 #include "common/core/files.h"
 
+#include <cmath>
+
 namespace kovalt::zwilar {
 
 rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
@@ -21,6 +23,17 @@ rundal::SolverLoadFile SolverInput(const Model& model, Axis axis) {
     for (int i = 0; i < kSupportSlots; ++i)
         file.supports[i] = {beam::OntoBeam(ax.SupportDist[i], L), ax.SupportUsed[i] == 1};
     return file;
+}
+
+bool SolverInputFinite(const Model& model, Axis axis) {
+    const rundal::SolverLoadFile file = SolverInput(model, axis);
+    bool finite = std::isfinite(file.elasticModulus) && std::isfinite(file.length) &&
+                  std::isfinite(file.momentOfInertia);
+    for (const rundal::LoadSlot& slot : file.loads)
+        finite = finite && std::isfinite(slot.force) && std::isfinite(slot.position);
+    for (const rundal::SupportSlot& slot : file.supports)
+        finite = finite && std::isfinite(slot.position);
+    return finite;
 }
 
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag) {

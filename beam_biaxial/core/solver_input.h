@@ -16,6 +16,11 @@ namespace kovalt::zwilar {
 /// four support slots.
 rundal::SolverLoadFile SolverInput(const Model& model, Axis axis);
 
+/// Whether every number of the axis's load file is finite. A load that overflowed (a line load
+/// whose pieces exceed the range of a double, or their sum) has no written form the solver reads:
+/// such a beam is refused before the solver, as one it cannot solve.
+bool SolverInputFinite(const Model& model, Axis axis);
+
 /// Writes "r.tmp" of the axis into folder; errorFlag = 1 when that failed, else it is left as passed.
 void WriteSolverInput(const Model& model, Axis axis, const std::string& folder, int16_t& errorFlag);
 inline void WriteSolverInputX(const Model& model, const std::string& folder, int16_t& errorFlag) {

@@ -43,7 +43,9 @@ bool checkedForCalculation(checks::LoadedInput& loaded) {
 
 /// One axis through the solver; false when it refused the beam (then no result file stays). The
 /// load file zwilar writes always reads as its lines: the solver refuses its beam, never the file.
+/// A load file with a number that is not finite is refused before it is written, as the road does.
 bool solved(const TempFolder& folder, const Model& model, Axis axis) {
+    if (!SolverInputFinite(model, axis)) return false;
     int16_t error = 0;
     WriteSolverInput(model, axis, folder.path(), error);
     Require(error == 0);

@@ -191,6 +191,9 @@ void CalculationRoadTest::beamTheSolverRefusesIsNoFileFault_data() {
     QTest::newRow("Ix = 1E+308") << Texts{{2, "1E+308"}};
     QTest::newRow("Ix = 1E-320") << Texts{{2, "1E-320"}};
     QTest::newRow("F = 1E+308") << Texts{{7, "1E+308"}};
+    // Its pieces overflow when the line load is cut: no load file can hold them.
+    QTest::newRow("q = 1E+308 N/mm over 1000 mm")
+        << Texts{{19, "1E+308"}, {20, "1E+308"}, {21, "1000"}, {22, "0"}};
 }
 
 // A beam that librundal refuses gets the solver's message, not the message of a file that failed.

@@ -88,6 +88,10 @@ bool Module1::solveAxis(Axis axis) {
         ReportMissingOutsideFunction(kRundal, "CALCS", &main);
         return false;
     }
+    if (!SolverInputFinite(model, axis)) {
+        MsgBox(beam::kSolverRefusalMessage, beam::kSolverRefusalTitle, kMsgOk, &main);
+        return false;
+    }
     int16_t error = 0;
     WriteSolverInput(model, axis, AppFolder(), error);
     if (error) {
