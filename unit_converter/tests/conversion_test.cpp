@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ShownTexts,
     testing::Values(
         TextCase{"one_inch", 1, 4, "1", {" 25400", " 25.4", " 2.54", " .0254", " 1"}},
-        TextCase{"one_mm_in_inch_rounded", 1, 1, "1", {" 1000", " 1", " .1", " .001", " .03937"}},
+        TextCase{"one_millimetre_in_inch_rounded", 1, 1, "1", {" 1000", " 1", " .1", " .001", " .03937"}},
         TextCase{"speed_36_kmh", 6, 0, "36", {" 36", " 10"}},
         TextCase{"one_kw", 7, 1, "1", {" 1000", " 1", " 1.359622"}},
         // 1 km/h = 1/3.6 m/s and 1 PS = 735.49875 W exactly, by their legal definitions.
