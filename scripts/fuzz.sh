@@ -18,10 +18,7 @@ kovalt_install_missing
 kovalt_install_missing clang libclang-rt-14-dev
 build="$root/build-fuzz"
 if [ ! -f "$build/build.ninja" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKOVALT_FUZZ=ON "${launcher[@]}"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVALT_FUZZ=ON
 fi
 # fuzz_corpora.txt: "name=folder;name=folder;..."
 all_targets() { tr ';' '\n' <"$build/fuzz_corpora.txt" | awk -F= 'NF { print $1 }'; }

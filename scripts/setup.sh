@@ -5,11 +5,15 @@ set -euo pipefail
 
 KOVALT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KOVALT_BUILD="${KOVALT_BUILD:-$KOVALT_ROOT/build}"
+# ccache (CMake puts it before the compiler) keys the compiles by paths relative to the checkout and
+# not by the build folder, so that another clone of the same sources on this machine, a fresh CI
+# clone among them, finds its objects in the cache.
+export CCACHE_BASEDIR="$KOVALT_ROOT" CCACHE_NOHASHDIR=true
 
 kovalt_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
+  ccache libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core fonts-dejavu-extra
   unrtf poppler-utils clang-format locales
 )
