@@ -7,12 +7,13 @@
 #include "outside/solver_io/solver_files.h"
 #include "outside/statics/beam_layout.h"
 
+#include <mutex>
+
 namespace kovalt::rundal {
 namespace {
 
 /// The buffers of a calculation, as large as the beam and its files: kept from call to call, since
-/// taking and clearing them anew costs more than the calculation. CALCS works on the files of the
-/// current folder, one call at a time.
+/// taking and clearing them anew costs more than the calculation.
 struct Workspace {
     SolverLoadFile load;
     statics::BeamModel beam;
@@ -24,7 +25,11 @@ struct Workspace {
 } // namespace
 
 bool CalculateBiaxialAxis(bool* refused) {
+    // One calculation at a time, from whichever thread: the calls share the buffers, and the files
+    // of the current folder as well.
+    static std::mutex oneAtATime;
     static Workspace work;
+    const std::scoped_lock lock(oneAtATime);
     const auto refuse = [refused] {
         if (refused) *refused = true;
         return false;

@@ -1,5 +1,6 @@
 // CALCS of librundal in a folder of its own: the three result files of an axis, their agreement
-// with the exact solution of the line loads that zwilar cuts into point loads, and refusals.
+// with the exact solution of the line loads that zwilar cuts into point loads, refusals, and calls
+// from several threads at once.
 #include "common/core/binary.h"
 #include "common/core/files.h"
 #include "common/core/number_form.h"
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <dlfcn.h>
 #include <functional>
+#include <latch>
+#include <thread>
 
 namespace kovalt::rundal {
 namespace {
@@ -230,14 +234,39 @@ TEST_F(RundalCalcs, UnknownAxisWritesNothing) {
     EXPECT_FALSE(FileExists(folder.file("lager2.tmp")));
 }
 
-TEST_F(RundalCalcs, ExportedFunctionsOfTheBuiltLibrary) {
-    folder.copyFromBuild("librundal.so");
-    void* library = dlopen(folder.file("librundal.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto calcs = reinterpret_cast<int16_t (*)(int16_t)>(dlsym(library, "CALCS"));
-    auto rounder = reinterpret_cast<void (*)(double*, int16_t*)>(dlsym(library, "rounder"));
-    ASSERT_NE(calcs, nullptr);
-    ASSERT_NE(rounder, nullptr);
+/// librundal as the program folder holds it, loaded as the programs load it.
+class BuiltRundal : public RundalCalcs {
+  protected:
+    void SetUp() override {
+        folder.copyFromBuild("librundal.so");
+        library = dlopen(folder.file("librundal.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        calcs = reinterpret_cast<int16_t (*)(int16_t)>(dlsym(library, "CALCS"));
+        rounder = reinterpret_cast<void (*)(double*, int16_t*)>(dlsym(library, "rounder"));
+        ASSERT_NE(calcs, nullptr);
+        ASSERT_NE(rounder, nullptr);
+    }
+    void TearDown() override {
+        if (library) dlclose(library);
+    }
+    /// The three result files of axis 0, in one string.
+    std::string resultBytes() {
+        std::string all;
+        for (const auto& name :
+             {SupportForceFileName(0), MomentCurveFileName(0), DeflectionCurveFileName(0)}) {
+            std::vector<uint8_t> bytes;
+            EXPECT_TRUE(ReadBytes(folder.file(name), bytes)) << name;
+            all.append(bytes.begin(), bytes.end());
+            all += '|';
+        }
+        return all;
+    }
+    void* library = nullptr;
+    int16_t (*calcs)(int16_t) = nullptr;
+    void (*rounder)(double*, int16_t*) = nullptr;
+};
+
+TEST_F(BuiltRundal, ExportedFunctions) {
     writeLoadFile(testing::LoadFileLines(overhangingBeam()));
     EXPECT_EQ(calcs(0), kCalcsWritten);
     EXPECT_TRUE(anyResultFile(0));
@@ -258,7 +287,26 @@ TEST_F(RundalCalcs, ExportedFunctionsOfTheBuiltLibrary) {
     int16_t digits = 4;
     rounder(&value, &digits);
     EXPECT_EQ(value, 1.2345);
-    dlclose(library);
+}
+
+TEST_F(BuiltRundal, CallsFromSeveralThreadsAtOnceGiveTheBytesOfOneCallAtATime) {
+    writeLoadFile(testing::LoadFileLines(testing::FullAxis()));
+    ASSERT_EQ(calcs(0), kCalcsWritten);
+    const std::string alone = resultBytes();
+    constexpr int kThreads = 4, kCallsEach = 8;
+    std::atomic<int> notWritten{0};
+    std::latch together(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&] {
+            together.arrive_and_wait();
+            for (int k = 0; k < kCallsEach; ++k)
+                if (calcs(0) != kCalcsWritten) ++notWritten;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(notWritten, 0);
+    EXPECT_EQ(resultBytes(), alone);
 }
 
 } // namespace
