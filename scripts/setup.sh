@@ -12,7 +12,7 @@ export CCACHE_BASEDIR="$KOVALT_ROOT" CCACHE_NOHASHDIR=true
 
 kovalt_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   ccache libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev
   fonts-dejavu-core fonts-dejavu-extra
   unrtf poppler-utils clang-format locales

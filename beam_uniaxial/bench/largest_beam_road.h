@@ -80,7 +80,7 @@ inline Form10* TravelRoad(testing::Program& p, PaintWatcher<Form10>& paint, std:
 /// Back to the input as "Abbrechen" does, with the page deleted and the main window active again.
 inline void ReturnToInput(testing::Program& p, Form10* page) {
     page->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     testing::waitActive(&p.main());
 }
 

@@ -111,9 +111,12 @@ void syncWithServer() {
 /// program and the X server at a real-time priority.
 constexpr QEventLoop::ProcessEventsFlags kWait = QEventLoop::WaitForMoreEvents;
 
-/// Lets events run for a while, so that the window manager has settled before the next press.
-void settle() {
-    QTest::qWait(150);
+/// Waits until the window manager has settled on window: it is the active window, and the X server
+/// has handled every request and the events it sent before have run.
+void settle(QWidget& window) {
+    QTest::qWaitFor([&] { return window.isActiveWindow(); });
+    syncWithServer();
+    QCoreApplication::processEvents();
 }
 
 double median(std::vector<double> values) {
@@ -144,7 +147,7 @@ int run(int samples) {
     // time, or a negative one when it never painted.
     QElapsedTimer clock;
     const auto showBare = [&](const std::function<BareWindow&()>& window) {
-        settle();
+        settle(p.main());
         barePaint.painted = false;
         clock.start();
         BareWindow& bare = window();
@@ -153,7 +156,7 @@ int run(int samples) {
         const bool painted = barePaint.waitForPaint(kWait);
         syncWithServer();
         const double ms = clock.nsecsElapsed() / 1e6;
-        settle();
+        settle(bare);
         bare.hide();
         testing::waitActive(&p.main());
         return painted ? ms : -1.0;
@@ -161,7 +164,7 @@ int run(int samples) {
 
     std::vector<double> road, opened, shownAgain;
     for (int i = 0; i < samples; ++i) {
-        settle();
+        settle(p.main());
         clock.start();
         page = TravelRoad(p, pagePaint, failure, kWait);
         syncWithServer();
@@ -170,7 +173,7 @@ int run(int samples) {
             std::fprintf(stderr, "the road failed: %s\n", failure.c_str());
             return 1;
         }
-        settle();
+        settle(*page);
         ReturnToInput(p, page);
 
         std::unique_ptr<BareWindow> fresh;

@@ -34,7 +34,7 @@ class CalculationRoadTest : public QObject {
     void beamFileThatCannotBeWritten();
     void unreadableResultsShowNoPage();
     void resultsOfAnEarlierBeamAreNeverShown();
-    void waitWindowShowsItsTextWhileTheSolverRuns();
+    void waitPanelIsOnTheWindowsSurfaceWhenTheSolverIsCalled();
     void secondClickWhileCalculatingIsIgnored();
     void inputQueuedBeforeTheRoadWaitsForIt_data();
     void inputQueuedBeforeTheRoadWaitsForIt();
@@ -55,7 +55,7 @@ QStringList texts(const auto& labels) {
     return list;
 }
 
-// The main window as the road left it after refusing: shown, no page, no wait window.
+// The main window as the road left it after refusing: shown, no page, no wait panel.
 void expectStillOnInput(Program& p) {
     QVERIFY(p.main().isVisible());
     QVERIFY(!p.module.results().form10());
@@ -264,7 +264,7 @@ void CalculationRoadTest::unreadableResultsShowNoPage() {
         return 0;
     };
     p.main().Befehl11->click();
-    QVERIFY(waitShownAtMessage); // the please-wait window stands while the solver and the reader run
+    QVERIFY(waitShownAtMessage); // the please-wait panel stands while the solver and the reader run
     QCOMPARE(fakeSolverCalls(p), 1);
     QCOMPARE(p.fake.messages.size(), 1);
     QCOMPARE(p.fake.messages[0].text, QString(kSolverResultsMessage));
@@ -293,21 +293,29 @@ void CalculationRoadTest::resultsOfAnEarlierBeamAreNeverShown() {
     QVERIFY(QDir(p.folder.path()).entryList({"*.TMP", "*.tmp"}, QDir::Files).isEmpty());
 }
 
-void CalculationRoadTest::waitWindowShowsItsTextWhileTheSolverRuns() {
+void CalculationRoadTest::waitPanelIsOnTheWindowsSurfaceWhenTheSolverIsCalled() {
     Program p;
     enterCantilever(p);
-    useFakeSolver(p); // no results: the reader's message comes while the window stands
-    QImage shown;
-    p.fake.onMessage = [&](const RecordedMessage&) {
-        Form11& wait = p.module.results().form11();
-        if (wait.isVisible()) shown = wait.grab().toImage();
-        return 0;
-    };
-    p.main().Befehl11->click();
-    QVERIFY(!shown.isNull());
+    useFakeSolver(p); // no results: the road ends at the reader's message
+    Form4& main = p.main();
+    QFile surfaceOf(p.folder.file("surface_of.txt"));
+    QVERIFY(surfaceOf.open(QIODevice::WriteOnly));
+    surfaceOf.write(QByteArray::number(static_cast<qulonglong>(main.winId())));
+    surfaceOf.close();
+    main.Befehl11->click();
+    const QImage surface = QImage(p.folder.file("surface.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!surface.isNull(), "the solver saw no surface of the main window");
+
+    // The panel lies inside the main window, and its picture is what the window's surface shows
+    // there while the solver runs.
+    Form11& wait = p.module.results().form11();
+    QCOMPARE(wait.parentWidget(), &main);
+    QCOMPARE(wait.windowTitle(), "Bitte warten - Berechnung läuft....");
+    QVERIFY(main.rect().contains(wait.geometry()));
+    const QImage shown = surface.copy(wait.geometry());
+    QCOMPARE(shown, wait.grab().toImage().convertToFormat(QImage::Format_RGB32));
     // The caption's text stands whole on the panel: dark pixels across its width, centred within
     // the panel's edge of two pixels.
-    const Form11& wait = p.module.results().form11();
     const int textWidth = QFontMetrics(wait.font()).horizontalAdvance(wait.windowTitle());
     QVERIFY(textWidth < shown.width() - 8);
     int left = shown.width(), right = -1;

@@ -1,33 +1,28 @@
-// Form11: a small panel whose caption says that the calculation runs. The caption is the panel's
-// text; the panel goes on the screen without the window manager, which would frame it only after
-// the solver has held the program for the time of a round trip through it.
+// Form11: a raised panel over the main window whose caption says that the calculation runs. The main
+// window is on the screen already, so painting the panel at once puts it there too, whatever the
+// platform, while the solver keeps the program from handling events.
 #include "form11.h"
 
-#include "server_painted.h"
-
 #include "common/ui/look.h"
-#include "common/ui/window_placement.h"
 
 #include <QPainter>
 
 namespace kovalt::zazidid {
 
-Form11::Form11() {
+Form11::Form11(QWidget& mainWindow) : QWidget(&mainWindow) {
+    setObjectName("Form11");
     setWindowTitle("Bitte warten - Berechnung läuft....");
-    // No title bar and no controls: a panel above the program's windows for the solver's time.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    // It tells, it takes nothing: the main window keeps the activation while it is shown.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    SetFixedClientSize(this, 6000, 600);
-    CentreOn(this, 6000, 600);
+    setAccessibleName(windowTitle());
+    setFixedSize(Tw(6000), Tw(600));
+    hide();
 }
 
 void Form11::showWhileSolving() {
-    if (lookHandedOver_ != winId()) {
-        LetServerPaint(*this, grab().toImage());
-        lookHandedOver_ = winId();
-    }
+    const QWidget& main = *parentWidget();
+    move((main.width() - width()) / 2, (main.height() - height()) / 2);
     show();
+    raise();
+    repaint();
 }
 
 void Form11::paintEvent(QPaintEvent*) {

@@ -1,4 +1,4 @@
-// Form11, the please-wait panel shown while the solver runs.
+// Form11, the please-wait panel over the main window while the solver runs.
 #pragma once
 
 #include <QWidget>
@@ -8,20 +8,16 @@ namespace kovalt::zazidid {
 class Form11 : public QWidget {
     Q_OBJECT
   public:
-    Form11();
+    /// A hidden panel over the main window, which holds it.
+    explicit Form11(QWidget& mainWindow);
 
-    /// Shows the panel for the time the solver holds the program. No event runs meanwhile, so
-    /// under X the panel's look is handed to the X server first, which paints it whenever the
-    /// panel is on the screen.
+    /// Shows the panel in the middle of the main window, painted on the window's surface before
+    /// this returns: the solver then holds the program, and no event runs until it is done.
     void showWhileSolving();
 
   protected:
     /// The caption's text, centred on a raised panel.
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    /// The native window whose look was handed to the X server (or tried to be).
-    WId lookHandedOver_ = 0;
 };
 
 } // namespace kovalt::zazidid

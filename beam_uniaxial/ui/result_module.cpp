@@ -72,7 +72,7 @@ Form15* ResultModule::form15() const {
 }
 
 Form11& ResultModule::form11() {
-    if (!form11_) form11_ = std::make_unique<Form11>();
+    if (!form11_) form11_ = new Form11(module_.form4());
     return *form11_;
 }
 

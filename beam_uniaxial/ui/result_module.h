@@ -49,7 +49,7 @@ class ResultModule {
     Form10* form10() const;
     Form13* form13() const;
     Form15* form15() const;
-    /// The please-wait window while the solver runs.
+    /// The please-wait panel of the main window, shown while the solver runs.
     Form11& form11();
     /// Loads the page when it is not loaded and shows it.
     void ShowPage(ResultPage page);
@@ -92,7 +92,8 @@ class ResultModule {
     std::unique_ptr<Form10> page1_;
     QPointer<Form13> form13_;
     QPointer<Form15> form15_;
-    std::unique_ptr<Form11> form11_;
+    /// Held by the main window.
+    QPointer<Form11> form11_;
     bool calculating_ = false;
 };
 
