@@ -4,9 +4,7 @@
 #include "results_test_support.h"
 
 #include "beam_biaxial/core/model.h"
-#include "beam_common/core/number_overflow.h"
-
-#include "common/testing/paste_actions.h"
+#include "beam_common/testing/paste_rows.h"
 
 #include <QtTest>
 #include <cmath>
@@ -25,29 +23,16 @@ class PasteTest : public QObject {
 };
 
 void PasteTest::pastedModulusIsCalculatedAsPasted_data() {
-    QTest::addColumn<PasteWay>("way");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("shown");
-    // clang-format off
-    QTest::newRow("Ctrl+V: exponent form") << PasteWay::CtrlV << "2.1E+05" << "2.1E+05";
-    QTest::newRow("context menu: exponent form") << PasteWay::ContextMenu << "2.1E+05" << "2.1E+05";
-    QTest::newRow("drop: comma and blanks") << PasteWay::Drop << "  2,1e+5 " << "2.1e+5";
-    // clang-format on
+    beam::testing::addModulusPasteRows();
 }
 
 // The worked beam of the help text: its largest deflection is 3.7483 mm with E = 210000 N/mm^2
 // (with E read as 2.1 it would be 100,000 times as large).
 void PasteTest::pastedModulusIsCalculatedAsPasted() {
-    QFETCH(PasteWay, way);
-    QFETCH(QString, pasted);
-    QFETCH(QString, shown);
     Program p;
     enterWorkedBeam(p);
-    NumericEdit* modulus = p.field(kFieldModulus);
-    modulus->clear();
-    giveText(modulus, way, pasted);
-    QCOMPARE(modulus->text(), shown);
-    QVERIFY(p.fake.messages.isEmpty());
+    beam::testing::pasteModulusRow(p.field(kFieldModulus), p.fake);
+    if (QTest::currentTestFailed()) return;
     Form1* f = calculate(p);
     QVERIFY(f);
     QVERIFY(p.fake.messages.isEmpty());
@@ -56,26 +41,12 @@ void PasteTest::pastedModulusIsCalculatedAsPasted() {
 }
 
 void PasteTest::pasteThatIsNoNumberLeavesTheField_data() {
-    QTest::addColumn<PasteWay>("way");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("overflow");
-    // clang-format off
-    QTest::newRow("letters") << PasteWay::CtrlV << "12abc" << false;
-    QTest::newRow("thousands separator") << PasteWay::Drop << "210,000.5" << false;
-    QTest::newRow("beyond the range") << PasteWay::CtrlV << "1e999" << true;
-    QTest::newRow("beyond the range from the menu") << PasteWay::ContextMenu << "1E+400" << true;
-    // clang-format on
+    beam::testing::addRefusedPasteRows();
 }
 
 void PasteTest::pasteThatIsNoNumberLeavesTheField() {
-    QFETCH(PasteWay, way);
-    QFETCH(QString, pasted);
-    QFETCH(bool, overflow);
     Program p;
-    NumericEdit* modulus = p.field(kFieldModulus);
-    modulus->setText("210000");
-    verifyPasteRefused(modulus, way, pasted, p.fake,
-                       overflow ? std::optional(beam::kNumberOverflow) : std::nullopt);
+    beam::testing::refuseRow(p.field(kFieldModulus), p.fake);
 }
 
 QTEST_MAIN(PasteTest)

@@ -56,7 +56,7 @@ void ComparisonWindowTest::cleanup() {
 
 Form12* ComparisonWindowTest::open(double I, const QString& f) {
     // An unloaded comparison is gone before the next one opens.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     Form12::ShowModal(page_.get(), I, f);
     auto* window = page_->findChild<Form12*>();
     if (window) waitActive(window);

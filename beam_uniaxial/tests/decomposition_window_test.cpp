@@ -50,7 +50,7 @@ struct Decomposition : Program {
     }
     /// Opens the decomposition by "Kraft zerlegen".
     Form3* open() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletions();
         pointLoads().zerleg->click();
         auto* window = pointLoads().findChild<Form3*>();
         if (window) waitActive(window);

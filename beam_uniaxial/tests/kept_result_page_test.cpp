@@ -56,7 +56,7 @@ void enter(Program& p, Beam beam) {
 
 void clickAway(PictureBox* button) {
     clickPicture(button);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
 }
 
 void leave(Program& p, Leave how) {
@@ -84,7 +84,7 @@ void leave(Program& p, Leave how) {
         clickAway(r.form10()->Picture4);
         break;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     QVERIFY(!r.form10() && !r.form13() && !r.form15());
     QVERIFY(waitActive(&p.main()));
 }

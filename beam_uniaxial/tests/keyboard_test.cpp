@@ -18,10 +18,6 @@ using namespace kovalt::zazidid::testing;
 
 namespace {
 
-void flushDeletions() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 const QStringList kDefinitions = {QString::fromUtf8("Trägerstützen"), "Linke Einspannung",
                                   "Rechte Einspannung", QString::fromUtf8("Einzelkräfte"), "Streckenlasten"};
 

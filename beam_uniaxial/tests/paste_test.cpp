@@ -4,8 +4,7 @@
 #include "results_test_support.h"
 
 #include "beam_common/core/number_overflow.h"
-
-#include "common/testing/paste_actions.h"
+#include "beam_common/testing/paste_rows.h"
 
 #include <QtTest>
 
@@ -25,31 +24,18 @@ class PasteTest : public QObject {
 };
 
 void PasteTest::pastedModulusIsCalculatedAsPasted_data() {
-    QTest::addColumn<PasteWay>("way");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("shown");
-    // clang-format off
-    QTest::newRow("Ctrl+V: exponent form") << PasteWay::CtrlV << "2.1E+05" << "2.1E+05";
-    QTest::newRow("context menu: exponent form") << PasteWay::ContextMenu << "2.1E+05" << "2.1E+05";
-    QTest::newRow("drop: comma and line end") << PasteWay::Drop << "2,1e5\r\n" << "2.1e5";
-    QTest::newRow("Shift+Insert: plain digits") << PasteWay::ShiftInsert << "210000" << "210000";
-    // clang-format on
+    beam::testing::addModulusPasteRows();
 }
 
 // The cantilever of the result tests: its free end sinks 22.2222 mm with E = 210000 N/mm^2 (with
 // E read as 2.1 it would sink 100,000 times as far).
 void PasteTest::pastedModulusIsCalculatedAsPasted() {
-    QFETCH(PasteWay, way);
-    QFETCH(QString, pasted);
-    QFETCH(QString, shown);
     Program p;
     enterCantilever(p);
     NumericEdit* modulus = p.main().fi[5];
     QCOMPARE(modulus->accessibleName(), QString("E-Modul E"));
-    modulus->clear();
-    giveText(modulus, way, pasted);
-    QCOMPARE(modulus->text(), shown);
-    QVERIFY(p.fake.messages.isEmpty());
+    beam::testing::pasteModulusRow(modulus, p.fake);
+    if (QTest::currentTestFailed()) return;
     Form10* page1 = calculate(p);
     QVERIFY(page1);
     QVERIFY(p.fake.messages.isEmpty());
@@ -57,28 +43,13 @@ void PasteTest::pastedModulusIsCalculatedAsPasted() {
 }
 
 void PasteTest::pasteThatIsNoNumberLeavesTheField_data() {
-    QTest::addColumn<PasteWay>("way");
-    QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("overflow");
-    // clang-format off
-    QTest::newRow("letters") << PasteWay::CtrlV << "2.1E+05 N/mm2" << false;
-    QTest::newRow("a second point") << PasteWay::ContextMenu << "1.2.3" << false;
-    QTest::newRow("beyond the range") << PasteWay::CtrlV << "1e999" << true;
-    QTest::newRow("beyond the range from the menu") << PasteWay::ContextMenu << "-1E+400" << true;
-    QTest::newRow("10,000 digits dropped") << PasteWay::Drop << QString(10000, '2') << true;
-    // clang-format on
+    beam::testing::addRefusedPasteRows();
 }
 
 void PasteTest::pasteThatIsNoNumberLeavesTheField() {
-    QFETCH(PasteWay, way);
-    QFETCH(QString, pasted);
-    QFETCH(bool, overflow);
     Program p;
     enterCantilever(p);
-    NumericEdit* modulus = p.main().fi[5];
-    modulus->setText("210000");
-    verifyPasteRefused(modulus, way, pasted, p.fake,
-                       overflow ? std::optional(beam::kNumberOverflow) : std::nullopt);
+    beam::testing::refuseRow(p.main().fi[5], p.fake);
 }
 
 void PasteTest::numberBeyondSinglePrecisionEmptiesTheField_data() {

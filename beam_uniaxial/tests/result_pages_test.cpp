@@ -42,10 +42,6 @@ double pageX(PictureBox* picture, double x) {
     return picture->mapTo(picture->window(), QPoint(0, 0)).x() + 2 + picture->toPixel(x, 0).x();
 }
 
-void flushDeletions() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QList<QWidget*> visiblePages(Program& p) {
     QList<QWidget*> pages;
     for (QWidget* page : QList<QWidget*>{p.module.results().form10(), p.module.results().form13(),

@@ -135,7 +135,7 @@ void WholeTextsTest::resultPages() {
         QCOMPARE(comparison->Text2->text(), fill);
         check(comparison, name("zazidid_Form12_"));
         comparison->Command2->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletions();
     }
     clickPicture(page1->Picture1);
     Form13* page2 = p.module.results().form13();

@@ -10,6 +10,7 @@
 
 #include "common/testing/fake_services.h"
 #include "common/testing/picture_readings.h"
+#include "common/testing/posted_events.h"
 #include "common/testing/snapshot.h"
 #include "common/testing/user_actions.h"
 #include "common/ui/numeric_edit.h"

@@ -1,7 +1,10 @@
 // Waiting for what the program has queued so far: a zero-timer started now runs after the events,
-// queued calls and zero-timers posted before it.
+// queued calls and zero-timers posted before it; and deleting what the program ended with
+// deleteLater.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +19,12 @@ inline bool WaitForPostedEvents(int deadlineMs = 5000) {
     bool ran = false;
     QTimer::singleShot(0, &marker, [&ran] { ran = true; });
     return QTest::qWaitFor([&ran] { return ran; }, deadlineMs);
+}
+
+/// Deletes at once the objects that deleteLater ended, as the event loop does once the event that
+/// ended them has returned: a window closed by its own button is gone afterwards.
+inline void flushDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace kovalt
