@@ -25,6 +25,8 @@ struct PasteCase {
 const std::string kManyDigits(10000, '7');
 const std::string kTinyWithManyZeros = "0." + std::string(10000, '0') + "1";
 const std::string kOneWithManyZeros = "1" + std::string(400, '0') + "e-400";
+// More digits than the exponent bound: the exponent is cut only beyond what the digits can shift.
+const std::string kOneWithAMillionZeros = "1" + std::string(1000005, '0') + "e-1000010";
 
 class PastedNumberTest : public testing::TestWithParam<PasteCase> {};
 
@@ -56,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"exponent_with_leading_zeros", "1E+0000000000000000000000005", Kind::Number,
               "1E+0000000000000000000000005", 100000},
     PasteCase{"many_digits_scaled_back", kOneWithManyZeros, Kind::Number, kOneWithManyZeros, 1},
+    PasteCase{"exponent_beyond_the_bound_scaled_back", kOneWithAMillionZeros, Kind::Number,
+              kOneWithAMillionZeros, 1e-5},
     PasteCase{"smallest_subnormal", "4.9406564584124654e-324", Kind::Number, "4.9406564584124654e-324",
               std::numeric_limits<double>::denorm_min()},
     PasteCase{"too_small_reads_as_zero", "1e-400", Kind::Number, "1e-400", 0},
