@@ -32,6 +32,8 @@ std::optional<DecimalNumber> readNumber(std::string_view text) {
     number.digits = SignificantDigits(*scanned);
     if (number.digits.empty()) return number;
     number.exponent = *MagnitudeOf(*scanned);
+    // Only within the bound is the magnitude sure to be the text's own (ScannedNumber::exponent).
+    if (number.exponent >= kExponentBound || number.exponent <= -kExponentBound) return std::nullopt;
     return number;
 }
 
