@@ -28,8 +28,16 @@ std::string formatGeneral(double value, int significant) {
     return (negative ? "-" : " ") + digits;
 }
 
-/// A tenth of the largest double as Str writes it (15 significant digits).
-constexpr double kLargestShownTenth = 1.79769313486232e307;
+/// Str's text of the largest double, "1.79769313486232E+308": its digits and the power of ten of
+/// the first.
+constexpr std::string_view kLargestShownDigits = "179769313486232";
+constexpr long long kLargestShownMagnitude = 308;
+
+/// Whether a number out of the range of a double is at most Str's text of the largest double,
+/// compared on its decimal digits (a number too small for a double is not).
+bool upToLargestShown(const ScannedNumber& number) {
+    return MagnitudeOf(number) == kLargestShownMagnitude && SignificantDigits(number) <= kLargestShownDigits;
+}
 
 } // namespace
 
@@ -51,20 +59,13 @@ double Val(std::string_view text) {
     if (!scanned) return 0.0;
     const std::string whole = scanned->whole.empty() ? "0" : std::string(scanned->whole);
     const std::string number = whole + "." + std::string(scanned->fraction);
-    const long long exponent = scanned->exponent;
-
-    auto parse = [&](long long e, double& out) {
-        const std::string text = number + "e" + std::to_string(e);
-        return std::from_chars(text.data(), text.data() + text.size(), out).ec;
-    };
+    const std::string written = number + "e" + std::to_string(scanned->exponent);
     double value = 0.0;
-    const std::errc ec = parse(exponent, value);
+    const std::errc ec = std::from_chars(written.data(), written.data() + written.size(), value).ec;
     if (ec == std::errc::result_out_of_range) {
-        // Str writes the largest doubles rounded to 15 digits ("1.79769313486232E+308"), just past
-        // the range: such a text reads as the largest double; anything further out reads as 0.
-        double tenth = 0.0;
-        if (parse(exponent - 1, tenth) != std::errc() || tenth < 1.0 || tenth > kLargestShownTenth)
-            return 0.0;
+        // Str writes the largest doubles rounded to 15 digits, just past the range: a number up to
+        // that text reads as the largest double; anything further out reads as 0.
+        if (!upToLargestShown(*scanned)) return 0.0;
         value = std::numeric_limits<double>::max();
     } else if (ec != std::errc() || !std::isfinite(value)) {
         return 0.0;

@@ -17,7 +17,8 @@ std::string StrSingle(float value);
 
 /// Text → number: the leading number of the text, blanks (IsNumberBlank) anywhere skipped, "." as
 /// decimal point, sign and exponent taken; empty or non-numeric text, and numbers beyond the range
-/// of a double, give 0.
+/// of a double, give 0. Str's text of the largest double ("1.79769313486232E+308", just beyond
+/// it) and the numbers below that text read as the largest double.
 double Val(std::string_view text);
 
 /// Whether a text, spaces skipped, is empty or a number as the suite's fields hold it: the

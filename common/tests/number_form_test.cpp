@@ -120,6 +120,8 @@ TEST(ValTest, TheLargestDoublesReadBackAsShown) {
     EXPECT_EQ(Val("-1.79769313486232E+308"), -largest);
     // Further out is beyond the range, as before.
     EXPECT_EQ(Val("1.79769313486233E+308"), 0.0);
+    EXPECT_EQ(Val("1.79769313486232000001E+308"), 0.0);
+    EXPECT_EQ(Val("-1797693134862319999999999E+284"), -largest);
     EXPECT_EQ(Val("1E+400"), 0.0);
     EXPECT_EQ(Val("1E+99999999999999999999"), 0.0);
     EXPECT_EQ(Val("1E-400"), 0.0);

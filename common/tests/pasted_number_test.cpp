@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"beyond_the_range", "1e999", Kind::Overflow, "", 0},
     PasteCase{"negative_beyond_the_range", "-1E+400", Kind::Overflow, "", 0},
     PasteCase{"just_beyond_the_largest", "1.8e308", Kind::Overflow, "", 0},
+    PasteCase{"just_beyond_str_of_the_largest", "1.79769313486232000001E+308", Kind::Overflow, "", 0},
     PasteCase{"huge_exponent", "1e99999999999999999999", Kind::Overflow, "", 0},
     PasteCase{"ten_thousand_digits", kManyDigits, Kind::Overflow, "", 0},
     PasteCase{"many_digits_with_a_comma", kManyDigits + ",5", Kind::Overflow, "", 0},
