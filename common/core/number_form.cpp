@@ -1,10 +1,13 @@
 // Locale-independent number form of the suite (std::to_chars / std::from_chars).
 #include "number_form.h"
 
+#include "number_scan.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -25,14 +28,15 @@ std::string formatGeneral(double value, int significant) {
     return (negative ? "-" : " ") + digits;
 }
 
-/// A tenth of the largest double as Str writes it (15 significant digits).
-constexpr double kLargestShownTenth = 1.79769313486232e307;
+/// Str's text of the largest double, "1.79769313486232E+308": its digits and the power of ten of
+/// the first.
+constexpr std::string_view kLargestShownDigits = "179769313486232";
+constexpr long long kLargestShownMagnitude = 308;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+/// Whether a number out of the range of a double is at most Str's text of the largest double,
+/// compared on its decimal digits (a number too small for a double is not).
+bool upToLargestShown(const ScannedNumber& number) {
+    return MagnitudeOf(number) == kLargestShownMagnitude && SignificantDigits(number) <= kLargestShownDigits;
 }
 
 } // namespace
@@ -49,85 +53,42 @@ double Val(std::string_view text) {
     std::string compact;
     compact.reserve(text.size());
     for (char c : text)
-        if (!isBlank(c)) compact += c;
-
-    // Take the longest leading part of the form [sign] digits [. digits] [E [sign] digits].
-    std::string number;
-    size_t i = 0;
-    bool negative = false;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) negative = compact[i++] == '-';
-    size_t mantissaDigits = 0;
-    while (i < compact.size() && isDigit(compact[i])) {
-        number += compact[i++];
-        ++mantissaDigits;
-    }
-    if (i < compact.size() && compact[i] == '.') {
-        number += compact[i++];
-        while (i < compact.size() && isDigit(compact[i])) {
-            number += compact[i++];
-            ++mantissaDigits;
-        }
-    }
-    if (mantissaDigits == 0) return 0.0;
-    long long exponent = 0;
-    if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e')) {
-        size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < compact.size() && (compact[j] == '+' || compact[j] == '-'))
-            negativeExponent = compact[j++] == '-';
-        size_t expDigits = 0;
-        for (; j < compact.size() && isDigit(compact[j]); ++j, ++expDigits)
-            exponent = std::min<long long>(exponent * 10 + (compact[j] - '0'), 1000000);
-        if (expDigits == 0) exponent = 0;
-        if (negativeExponent) exponent = -exponent;
-    }
-    if (number.front() == '.') number.insert(number.begin(), '0');
-
-    auto parse = [&](long long e, double& out) {
-        const std::string text = number + "e" + std::to_string(e);
-        return std::from_chars(text.data(), text.data() + text.size(), out).ec;
-    };
+        if (!IsNumberBlank(c)) compact += c;
+    // The leading number; whatever follows it is not read.
+    const std::optional<ScannedNumber> scanned = ScanNumber(compact);
+    if (!scanned) return 0.0;
+    const std::string whole = scanned->whole.empty() ? "0" : std::string(scanned->whole);
+    const std::string number = whole + "." + std::string(scanned->fraction);
+    const std::string written = number + "e" + std::to_string(scanned->exponent);
     double value = 0.0;
-    const std::errc ec = parse(exponent, value);
+    const std::errc ec = std::from_chars(written.data(), written.data() + written.size(), value).ec;
     if (ec == std::errc::result_out_of_range) {
-        // Str writes the largest doubles rounded to 15 digits ("1.79769313486232E+308"), just past
-        // the range: such a text reads as the largest double; anything further out reads as 0.
-        double tenth = 0.0;
-        if (parse(exponent - 1, tenth) != std::errc() || tenth < 1.0 || tenth > kLargestShownTenth)
-            return 0.0;
+        // Str writes the largest doubles rounded to 15 digits, just past the range: a number up to
+        // that text reads as the largest double; anything further out reads as 0.
+        if (!upToLargestShown(*scanned)) return 0.0;
         value = std::numeric_limits<double>::max();
     } else if (ec != std::errc() || !std::isfinite(value)) {
         return 0.0;
     }
     if (value == 0.0) return 0.0;
-    return negative ? -value : value;
+    return scanned->negative ? -value : value;
 }
 
 bool IsNumberText(std::string_view text) {
-    auto typed = [](char c) { return isDigit(c) || c == '.' || c == '+' || c == '-'; };
-    bool digitSeen = false;
-    size_t i = 0;
-    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
-        if (text[i] == ' ') continue;
-        if (!typed(text[i])) return false;
-        digitSeen = digitSeen || isDigit(text[i]);
-    }
-    if (i == text.size()) return true;
-    // The exponent of a number: a sign, then digits only.
-    if (!digitSeen) return false;
-    size_t expDigits = 0;
-    bool signSeen = false;
-    for (++i; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == ' ') continue;
-        if ((c == '+' || c == '-') && expDigits == 0 && !signSeen) {
-            signSeen = true;
-            continue;
-        }
-        if (!isDigit(c)) return false;
-        ++expDigits;
-    }
-    return expDigits > 0;
+    // Only the space is skipped: a tab or line end makes a line of an input file something else.
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text)
+        if (c != ' ') compact += c;
+    const size_t e = compact.find_first_of("Ee");
+    const std::string_view typed = std::string_view(compact).substr(0, e);
+    auto filterLetsThrough = [](char c) { return IsDecimalDigit(c) || c == '.' || c == '+' || c == '-'; };
+    if (!std::all_of(typed.begin(), typed.end(), filterLetsThrough)) return false;
+    if (e == std::string::npos) return true;
+    // The exponent of a number: after a digit, a sign, then digits only.
+    if (std::none_of(typed.begin(), typed.end(), IsDecimalDigit)) return false;
+    long long exponent = 0;
+    return ScanExponent(std::string_view(compact).substr(e), kExponentBound, exponent) == compact.size() - e;
 }
 
 } // namespace kovalt

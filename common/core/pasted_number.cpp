@@ -2,100 +2,67 @@
 #include "pasted_number.h"
 
 #include "number_form.h"
+#include "number_scan.h"
 
-#include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 
 namespace kovalt {
 namespace {
 
-/// Val takes no larger exponent; the same bound keeps the magnitude below from overflowing.
-constexpr long long kExponentBound = 1000000;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+// PDF viewers and web pages put no-break spaces around a number they copy (U+00A0 and U+202F, in
+// UTF-8 as QString::toStdString hands them over): blanks around a paste, never inside it.
+constexpr std::array<std::string_view, 2> kNoBreakSpaces{"\xC2\xA0", "\xE2\x80\xAF"};
+// The typographic minus (U+2212) of such a copy stands for the minus of the grammar.
+constexpr std::string_view kTypographicMinus = "\xE2\x88\x92";
 
 std::string_view withoutSurroundingBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && IsNumberBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    while (!text.empty() && IsNumberBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-/// The parts of a number text: [sign] digits [. digits] [E [sign] digits].
-struct NumberParts {
-    std::string_view whole;    ///< digits before the point
-    std::string_view fraction; ///< digits after it
-    long long exponent = 0;    ///< bounded by kExponentBound
-};
-
-size_t digitsFrom(std::string_view text, size_t at) {
-    size_t end = at;
-    while (end < text.size() && isDigit(text[end]))
-        ++end;
-    return end - at;
-}
-
-std::optional<NumberParts> partsOf(std::string_view text) {
-    NumberParts parts;
-    size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    parts.whole = text.substr(i, digitsFrom(text, i));
-    i += parts.whole.size();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        parts.fraction = text.substr(i, digitsFrom(text, i));
-        i += parts.fraction.size();
-    }
-    if (parts.whole.empty() && parts.fraction.empty()) return std::nullopt;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        const bool negative = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-        const size_t count = digitsFrom(text, i);
-        if (count == 0) return std::nullopt;
-        for (char c : text.substr(i, count))
-            parts.exponent = std::min(parts.exponent * 10 + (c - '0'), kExponentBound);
-        if (negative) parts.exponent = -parts.exponent;
-        i += count;
-    }
-    if (i != text.size()) return std::nullopt;
-    return parts;
-}
-
-/// The power of ten of the first digit that is not 0; nothing when every digit is 0.
-std::optional<long long> magnitudeOf(const NumberParts& parts) {
-    const size_t inWhole = parts.whole.find_first_not_of('0');
-    if (inWhole != std::string_view::npos)
-        return static_cast<long long>(parts.whole.size() - inWhole) - 1 + parts.exponent;
-    const size_t inFraction = parts.fraction.find_first_not_of('0');
-    if (inFraction != std::string_view::npos) return -static_cast<long long>(inFraction) - 1 + parts.exponent;
-    return std::nullopt;
+std::string_view withoutSurroundingPasteBlanks(std::string_view text) {
+    size_t before = 0;
+    do {
+        before = text.size();
+        text = withoutSurroundingBlanks(text);
+        for (std::string_view space : kNoBreakSpaces) {
+            if (text.starts_with(space)) text.remove_prefix(space.size());
+            if (text.ends_with(space)) text.remove_suffix(space.size());
+        }
+    } while (text.size() != before);
+    return text;
 }
 
 } // namespace
 
 NumberTextKind KindOfNumberText(std::string_view text) {
     text = withoutSurroundingBlanks(text);
-    const std::optional<NumberParts> parts = partsOf(text);
-    if (!parts) return NumberTextKind::NotANumber;
+    const std::optional<ScannedNumber> number = ScanNumber(text);
+    if (!number || number->end != text.size()) return NumberTextKind::NotANumber;
     // Val reads a number beyond the range of a double as 0, and one too small for it as 0 too: the
     // magnitude tells the two apart.
     if (Val(text) != 0.0) return NumberTextKind::Number;
-    const std::optional<long long> magnitude = magnitudeOf(*parts);
+    const std::optional<long long> magnitude = MagnitudeOf(*number);
     return magnitude && *magnitude >= 0 ? NumberTextKind::Overflow : NumberTextKind::Number;
 }
 
 PastedNumber ReadPastedNumber(std::string_view pasted) {
     PastedNumber number;
-    number.text = std::string(withoutSurroundingBlanks(pasted));
-    std::replace(number.text.begin(), number.text.end(), ',', '.');
+    const std::string_view kept = withoutSurroundingPasteBlanks(pasted);
+    number.text.reserve(kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept.substr(i).starts_with(kTypographicMinus)) {
+            number.text += '-';
+            i += kTypographicMinus.size() - 1;
+        } else {
+            number.text += kept[i] == ',' ? '.' : kept[i];
+        }
+    }
     number.kind = KindOfNumberText(number.text);
     return number;
 }

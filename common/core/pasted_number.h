@@ -21,11 +21,13 @@ NumberTextKind KindOfNumberText(std::string_view text);
 /// A pasted or dropped text as a numeric box takes it.
 struct PastedNumber {
     NumberTextKind kind = NumberTextKind::NotANumber;
-    /// The text with every comma made a point and the blanks, tabs and line ends around it gone.
+    /// The text with every comma made a point, every typographic minus (U+2212) a "-", and the
+    /// blanks around it gone: blanks, tabs, line ends and the no-break spaces U+00A0 and U+202F.
     std::string text;
 };
 
-/// The pasted text read as one number ("2,5" is 2.5; "1,000.5" has two points and is none).
+/// The pasted text (UTF-8) read as one number ("2,5" is 2.5; "−5" is -5; "1,000.5" has two points
+/// and is none; a no-break space inside, as in "1" U+00A0 "234", makes it none too).
 PastedNumber ReadPastedNumber(std::string_view pasted);
 
 } // namespace kovalt

@@ -2,6 +2,8 @@
 // rounded, with no trace of its binary form.
 #include "shortened_number.h"
 
+#include "number_scan.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -17,47 +19,21 @@ struct DecimalNumber {
     long long exponent = 0;
 };
 
-constexpr long long kExponentCap = 1000000; // far beyond any double; keeps the arithmetic small
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 std::optional<DecimalNumber> readNumber(std::string_view text) {
+    // Spaces alone stand around the number: the fitted widgets take a tab or line end before it as
+    // part of the caption, and one after it makes the text something else.
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::optional<ScannedNumber> scanned = ScanNumber(text);
+    if (!scanned || scanned->end != text.size()) return std::nullopt;
     DecimalNumber number;
-    size_t i = 0;
-    if (text[i] == '+' || text[i] == '-') number.negative = text[i++] == '-';
-    std::string mantissa;
-    long long integerDigits = 0;
-    bool point = false;
-    for (; i < text.size() && (isDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
-        if (text[i] == '.') {
-            point = true;
-            continue;
-        }
-        mantissa += text[i];
-        if (!point) ++integerDigits;
-    }
-    if (mantissa.empty()) return std::nullopt;
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        const size_t expStart = i;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentCap);
-        if (i == expStart) return std::nullopt;
-        if (negativeExponent) exponent = -exponent;
-    }
-    if (i != text.size()) return std::nullopt;
-    const size_t leadingZeros = std::min(mantissa.find_first_not_of('0'), mantissa.size());
-    number.digits = mantissa.substr(leadingZeros);
-    number.digits.erase(number.digits.find_last_not_of('0') + 1);
-    number.exponent = integerDigits - static_cast<long long>(leadingZeros) - 1 + exponent;
+    number.negative = scanned->negative;
+    number.digits = SignificantDigits(*scanned);
+    if (number.digits.empty()) return number;
+    number.exponent = *MagnitudeOf(*scanned);
+    // Only within the bound is the magnitude sure to be the text's own (ScannedNumber::exponent).
+    if (number.exponent >= kExponentBound || number.exponent <= -kExponentBound) return std::nullopt;
     return number;
 }
 

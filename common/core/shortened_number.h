@@ -7,11 +7,12 @@
 
 namespace kovalt {
 
-/// The number that the text holds alone (blanks around it allowed: " 12.5", "-1.23456789E+19"),
+/// The number that the text holds alone (spaces around it allowed: " 12.5", "-1.23456789E+19"),
 /// rounded half away from zero to at most `significant` significant digits and written as Str
 /// writes it: a leading blank unless negative, no "0" before the point, exponent form where %G
 /// with that many digits uses one (" 1.2346E+19", "-.00125", " 123.5"). Empty when the text is not
-/// one number or `significant` is below 1.
+/// one number, when the power of ten of its first digit lies kExponentBound (number_scan.h) or
+/// more from 0, far beyond any double, or when `significant` is below 1.
 std::string ShortenedNumber(std::string_view text, int significant);
 
 } // namespace kovalt

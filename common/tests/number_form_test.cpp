@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValCase{"lower_exponent", "2.5e3", 2500}, ValCase{"exponent_without_digits", "3E", 3},
                     ValCase{"sign_only", "-", 0}, ValCase{"point_only", ".", 0},
                     ValCase{"blank_in_exponent", "1 E+ 2", 100}, ValCase{"out_of_range", "1E999", 0},
-                    ValCase{"underflow", "1E-999", 0}),
+                    ValCase{"every_blank", " 1\t2\n3\v4\f5\r6", 123456}, ValCase{"underflow", "1E-999", 0}),
     [](const auto& info) { return info.param.name; });
 
 struct NumberTextCase {
@@ -120,6 +120,8 @@ TEST(ValTest, TheLargestDoublesReadBackAsShown) {
     EXPECT_EQ(Val("-1.79769313486232E+308"), -largest);
     // Further out is beyond the range, as before.
     EXPECT_EQ(Val("1.79769313486233E+308"), 0.0);
+    EXPECT_EQ(Val("1.79769313486232000001E+308"), 0.0);
+    EXPECT_EQ(Val("-1797693134862319999999999E+284"), -largest);
     EXPECT_EQ(Val("1E+400"), 0.0);
     EXPECT_EQ(Val("1E+99999999999999999999"), 0.0);
     EXPECT_EQ(Val("1E-400"), 0.0);

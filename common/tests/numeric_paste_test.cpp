@@ -50,6 +50,13 @@ void NumericPasteTest::pasteTakesOneWholeNumber_data() {
     QTest::newRow("after the blank Str puts in front") << " 5" << -1 << 0 << 2 << "0" << " 50" << false;
     QTest::newRow("digits into an exponent") << "1e3" << -1 << 0 << 3 << "00" << "1e300" << false;
     QTest::newRow("too small reads as 0") << "" << -1 << 0 << 0 << "1e-400" << "1e-400" << false;
+    // As PDF viewers and web pages copy a number.
+    QTest::newRow("typographic minus") << "" << -1 << 0 << 0 << "\u22125" << "-5" << false;
+    QTest::newRow("no-break spaces around") << "12" << 0 << 2 << 0 << "\u00a05\u00a0" << "5" << false;
+    QTest::newRow("narrow no-break spaces around") << "" << -1 << 0 << 0 << "\u202f\u2212" "2,5\u202f" << "-2.5"
+                                                   << false;
+    QTest::newRow("no-break space inside") << "12" << 0 << 2 << 0 << "1\u00a0" "234" << kept << false;
+    QTest::newRow("narrow no-break space inside") << "12" << 0 << 2 << 0 << "1\u202f" "234" << kept << false;
     QTest::newRow("longer than the typed limit") << "" << -1 << 0 << 0 << "123456789.125" << "123456789.125"
                                                  << false;
     QTest::newRow("letters after the number") << "12" << -1 << 0 << 2 << "12abc" << kept << false;
@@ -121,6 +128,8 @@ void NumericPasteTest::everyWayOfPasting_data() {
         QTest::addRow("%s: exponent form", name) << way << "2.1E+05" << "2.1E+05" << 0;
         QTest::addRow("%s: letters refused", name) << way << "12abc" << "" << 0;
         QTest::addRow("%s: beyond the range", name) << way << "1e999" << "" << 1;
+        QTest::addRow("%s: typographic minus, no-break spaces", name) << way << "\u00a0\u22125\u202f" << "-5" << 0;
+        QTest::addRow("%s: no-break space inside", name) << way << "1\u00a0" "234" << "" << 0;
         // clang-format on
     }
 }

@@ -25,6 +25,8 @@ struct PasteCase {
 const std::string kManyDigits(10000, '7');
 const std::string kTinyWithManyZeros = "0." + std::string(10000, '0') + "1";
 const std::string kOneWithManyZeros = "1" + std::string(400, '0') + "e-400";
+// More digits than the exponent bound: the exponent is cut only beyond what the digits can shift.
+const std::string kOneWithAMillionZeros = "1" + std::string(1000005, '0') + "e-1000010";
 
 class PastedNumberTest : public testing::TestWithParam<PasteCase> {};
 
@@ -48,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"plus_and_point_first", "+.5", Kind::Number, "+.5", 0.5},
     PasteCase{"point_last", "5.", Kind::Number, "5.", 5},
     PasteCase{"german_decimal_comma", "2,5", Kind::Number, "2.5", 2.5},
+    // As PDF viewers and web pages copy a number (UTF-8, as QString::toStdString gives it).
+    PasteCase{"typographic_minus", "\u22125", Kind::Number, "-5", -5},
+    PasteCase{"typographic_minus_of_an_exponent", "1,5E\u22123", Kind::Number, "1.5E-3", 0.0015},
+    PasteCase{"no_break_spaces_around", "\u00a05\u00a0", Kind::Number, "5", 5},
+    PasteCase{"narrow_no_break_spaces_around", "\u202f\u2212" "7,25\u202f", Kind::Number, "-7.25", -7.25},
+    PasteCase{"no_break_spaces_among_blanks", " \u00a0\t12\u202f \u00a0\r\n", Kind::Number, "12", 12},
     PasteCase{"negative_zero_reads_as_zero", "-0", Kind::Number, "-0", 0},
     PasteCase{"as_str_writes_the_largest", "1.79769313486232E+308", Kind::Number, "1.79769313486232E+308",
               std::numeric_limits<double>::max()},
@@ -56,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"exponent_with_leading_zeros", "1E+0000000000000000000000005", Kind::Number,
               "1E+0000000000000000000000005", 100000},
     PasteCase{"many_digits_scaled_back", kOneWithManyZeros, Kind::Number, kOneWithManyZeros, 1},
+    PasteCase{"exponent_beyond_the_bound_scaled_back", kOneWithAMillionZeros, Kind::Number,
+              kOneWithAMillionZeros, 1e-5},
     PasteCase{"smallest_subnormal", "4.9406564584124654e-324", Kind::Number, "4.9406564584124654e-324",
               std::numeric_limits<double>::denorm_min()},
     PasteCase{"too_small_reads_as_zero", "1e-400", Kind::Number, "1e-400", 0},
@@ -64,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"beyond_the_range", "1e999", Kind::Overflow, "", 0},
     PasteCase{"negative_beyond_the_range", "-1E+400", Kind::Overflow, "", 0},
     PasteCase{"just_beyond_the_largest", "1.8e308", Kind::Overflow, "", 0},
+    PasteCase{"just_beyond_str_of_the_largest", "1.79769313486232000001E+308", Kind::Overflow, "", 0},
     PasteCase{"huge_exponent", "1e99999999999999999999", Kind::Overflow, "", 0},
     PasteCase{"ten_thousand_digits", kManyDigits, Kind::Overflow, "", 0},
     PasteCase{"many_digits_with_a_comma", kManyDigits + ",5", Kind::Overflow, "", 0},
@@ -81,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PastedNumberTest, testing::Values(
     PasteCase{"two_signs", "--1", Kind::NotANumber, "", 0},
     PasteCase{"sign_after_digits", "5-", Kind::NotANumber, "", 0},
     PasteCase{"inner_blank", "210 000", Kind::NotANumber, "", 0},
+    PasteCase{"inner_no_break_space", "1\u00a0" "234", Kind::NotANumber, "", 0},
+    PasteCase{"inner_narrow_no_break_space", "1\u202f" "234", Kind::NotANumber, "", 0},
+    PasteCase{"no_break_space_alone", "\u00a0", Kind::NotANumber, "", 0},
+    PasteCase{"typographic_minus_after_the_number", "5\u2212", Kind::NotANumber, "", 0},
+    PasteCase{"latin1_no_break_space", "\xa0" "5", Kind::NotANumber, "", 0},
     PasteCase{"two_numbers_on_two_lines", "1\n2", Kind::NotANumber, "", 0},
     PasteCase{"hexadecimal", "0x10", Kind::NotANumber, "", 0},
     PasteCase{"infinity_sign", "\u221e", Kind::NotANumber, "", 0},

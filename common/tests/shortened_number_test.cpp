@@ -47,11 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
         ShortCase{"blanks_around", "   -3.14159   ", 3, "-3.14"}, ShortCase{"plus_sign", "+7.77", 2, " 7.8"},
         ShortCase{"lower_case_exponent", " 4.5678e+20", 2, " 4.6E+20"},
         ShortCase{"negative_zero", "-0.000", 3, " 0"},
+        // Magnitudes up to the exponent bound, far beyond a double's, are shown as they are.
+        ShortCase{"largest_magnitude_shown", " 9.5E+999999", 3, " 9.5E+999999"},
+        ShortCase{"smallest_magnitude_shown", "-.01E-999997", 3, "-1E-999999"},
         // Anything that is not one number alone gives nothing.
         ShortCase{"empty", "", 5, ""}, ShortCase{"blanks", "   ", 5, ""}, ShortCase{"word", "Fehler", 5, ""},
         ShortCase{"number_and_unit", " 12.5 kN", 5, ""}, ShortCase{"two_points", "1.2.3", 2, ""},
         ShortCase{"exponent_without_digits", "1.5E+", 2, ""}, ShortCase{"sign_alone", "-", 2, ""},
-        ShortCase{"no_digits_kept", " 12.5", 0, ""}),
+        ShortCase{"no_digits_kept", " 12.5", 0, ""},
+        ShortCase{"beyond_the_exponent_bound", " 1E+1000001", 3, ""},
+        ShortCase{"below_the_exponent_bound", "-1E-1000000", 3, ""}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace
