@@ -1,6 +1,7 @@
 // zwilar used by keyboard alone: Tab reaches "Seite speichern" of the main window after the 60
-// fields, "Berechnen" opens the results window, and Tab reaches the results window's picture
-// buttons; Space and Enter act as a click does.
+// fields, "Berechnen" opens the results window, and Tab reaches the results window's slider and
+// picture buttons; the keys move the slider as a drag does, and Space and Enter act on a picture as
+// a click does.
 #include "results_test_support.h"
 
 #include "beam_biaxial/ui/form14.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kovalt;
@@ -36,7 +38,9 @@ class KeyboardTest : public QObject {
     void mainWindowTabRunsThroughFieldsThenCommands();
     void savePageOfTheMainWindowActsOnItsKeys_data();
     void savePageOfTheMainWindowActsOnItsKeys();
-    void resultsWindowTabReachesItsPictures();
+    void resultsWindowTabReachesItsControls();
+    void sliderMovesByKeyAsByDrag_data();
+    void sliderMovesByKeyAsByDrag();
     void resultsWindowPictureActsOnItsKeys_data();
     void resultsWindowPictureActsOnItsKeys();
 };
@@ -76,18 +80,76 @@ void KeyboardTest::savePageOfTheMainWindowActsOnItsKeys() {
     QVERIFY(p.fake.messages.isEmpty());
 }
 
-// The view buttons first (the first takes the focus when the window opens), then the picture
-// buttons from left to right.
-void KeyboardTest::resultsWindowTabReachesItsPictures() {
+// The view buttons first (the first takes the focus when the window opens), the slider beneath
+// them, then the picture buttons from left to right.
+void KeyboardTest::resultsWindowTabReachesItsControls() {
     Program p;
     enterWorkedBeam(p);
     Form1* f = calculateByKeyboard(p);
     QVERIFY(f);
     QTRY_COMPARE(QApplication::focusWidget(), f->Command1);
-    const QList<QWidget*> expected = {f->Command6, f->Picture14, f->Picture1, f->Picture2, f->Command1};
+    const QList<QWidget*> expected = {f->Command6, f->HScroll1, f->Picture14,
+                                      f->Picture1, f->Picture2, f->Command1};
     const QList<QWidget*> round = tabRound();
     QCOMPARE(describeWidgets(round), describeWidgets(expected));
     QCOMPARE(round, expected);
+}
+
+// Keys pressed on the slider from where the window opens it (the right end, d = 0), in either
+// view, and where they leave it.
+void KeyboardTest::sliderMovesByKeyAsByDrag_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("deflections");
+    QTest::addColumn<int>("value");
+    const int left = Qt::Key_Left, right = Qt::Key_Right, home = Qt::Key_Home, end = Qt::Key_End;
+    QTest::newRow("Left, moments") << QList<int>{left} << false << 999;
+    QTest::newRow("Left three times, deflections") << QList<int>{left, left, left} << true << 997;
+    QTest::newRow("Right at the right end stays") << QList<int>{right} << false << 1000;
+    QTest::newRow("PageUp, moments") << QList<int>{Qt::Key_PageUp} << false << 900;
+    QTest::newRow("Home, deflections") << QList<int>{home} << true << 0;
+    QTest::newRow("Home, then Right") << QList<int>{home, right} << false << 1;
+    QTest::newRow("Home, then PageDown") << QList<int>{home, Qt::Key_PageDown} << true << 100;
+    QTest::newRow("Home, then End") << QList<int>{home, end} << false << 1000;
+}
+
+// The read-out and the cursor line after the keys are those of a drag to the same value: the
+// handle held while it moves there from elsewhere.
+void KeyboardTest::sliderMovesByKeyAsByDrag() {
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, deflections);
+    QFETCH(int, value);
+    Program p;
+    enterWorkedBeam(p);
+    Form1* f = calculateByKeyboard(p);
+    QVERIFY(f);
+    QTRY_COMPARE(QApplication::focusWidget(), f->Command1);
+    if (deflections) QVERIFY(tabTo(f->Command6) > 0 && pressButtonKey(Qt::Key_Space));
+    QVERIFY(tabTo(f->HScroll1) > 0);
+    const QList<int> readOut = deflections ? QList<int>{12, 14, 13, 15} : QList<int>{12, 14, 13};
+    const auto seen = [&] {
+        QStringList cells;
+        for (int n : readOut)
+            cells << f->Lagerkraft[static_cast<size_t>(n)]->text();
+        return cells << QString::number(f->cursorX());
+    };
+    const QStringList atStart = seen();
+    for (int key : keys)
+        QVERIFY(pressAtFocus(Qt::Key(key)));
+    QCOMPARE(f->HScroll1->value(), value);
+    QCOMPARE(QApplication::focusWidget(), f->HScroll1);
+    const QStringList byKey = seen();
+    const QImage moments = f->mby->image(), bends = f->fy->image();
+    QCOMPARE(byKey == atStart, value == 1000);
+    const int elsewhere = value == 500 ? 400 : 500;
+    f->HScroll1->setValue(elsewhere);
+    QVERIFY(seen() != byKey);
+    // A drag as QScrollBar makes it: the handle held, moved to the value, let go.
+    f->HScroll1->setSliderDown(true);
+    f->HScroll1->setSliderPosition(value);
+    f->HScroll1->setSliderDown(false);
+    QCOMPARE(seen(), byKey);
+    QCOMPARE(f->mby->image(), moments);
+    QCOMPARE(f->fy->image(), bends);
 }
 
 // Effects: "asked" (the print question), "dialog" (the save dialog), "input" (back to the main

@@ -5,6 +5,7 @@
 #include "legend_picture.h"
 
 #include "common/ui/calculator/picture_buttons.h"
+#include "common/ui/focus_scroll_bar.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 #include "common/ui/whole_text.h"
@@ -89,7 +90,7 @@ void Form1::buildReadOut() {
     Command6 = new QPushButton("f [mm]", this);
     Command6->setGeometry(TwRect(7590, 2460, 1050, 330));
     Command6->setToolTip("Durchbiegungen anzeigen");
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1 = new FocusScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
     HScroll1->setGeometry(TwRect(5790, 2850, 2265, 285));
     HScroll1->setRange(0, 1000);

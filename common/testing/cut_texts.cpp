@@ -78,7 +78,8 @@ QString BelowFloor(const QWidget* widget) {
 }
 
 // Whether the drawn text is the whole text as the form says: its number rounded, its start
-// before "…", or the whole typed text from its start.
+// before "…", or the start of the typed text before the mark " …" (the mark alone where no
+// character fits).
 bool DrawnAsItsForm(const QString& whole, const QString& drawn, ShownForm form) {
     switch (form) {
     case ShownForm::Rounded:
@@ -88,7 +89,12 @@ bool DrawnAsItsForm(const QString& whole, const QString& drawn, ShownForm form) 
         return false;
     case ShownForm::Shortened:
         return drawn.endsWith(QChar(0x2026)) && whole.startsWith(drawn.chopped(1));
-    case ShownForm::Start:
+    case ShownForm::Start: {
+        const QString mark = QStringLiteral(" ") + QChar(0x2026);
+        if (drawn == mark.trimmed()) return true;
+        return drawn.size() > mark.size() && drawn.endsWith(mark) &&
+               whole.startsWith(drawn.chopped(mark.size()));
+    }
     case ShownForm::Whole:
         return drawn == whole;
     }
@@ -122,11 +128,9 @@ QString CutLineEdit(const QLineEdit* edit) {
     const QFontMetrics metrics(edit->font());
     const QRect room = LineEditTextRoom(edit);
     QStringList faults;
-    // A typed text too long for the box even at the smallest size shows its start.
     // The line edit scrolls as soon as its text and the cursor behind it do not fit.
     const int width = metrics.horizontalAdvance(text) + 1;
-    if (FormOf(edit) != ShownForm::Start && width > room.width())
-        faults << QStringLiteral("text %1 px, room %2 px").arg(width).arg(room.width());
+    if (width > room.width()) faults << QStringLiteral("text %1 px, room %2 px").arg(width).arg(room.width());
     if (metrics.height() > room.height())
         faults << QStringLiteral("text height %1 px, room %2 px").arg(metrics.height()).arg(room.height());
     if (faults.isEmpty()) return {};

@@ -16,7 +16,8 @@ namespace kovalt::testing {
 /// parent's font that it would not fit without, two captions whose texts touch or overlap, a
 /// caption covered by a box or button, and a shortened value whose tooltip or accessible
 /// description is not its whole text. A text the user typed that is too long for its box even at
-/// the smallest size is no fault when the box shows its start and describes the whole text.
+/// the smallest size is no fault when the box shows its start before the mark " …" and describes
+/// the whole text.
 QStringList CutTexts(const QWidget* window);
 
 /// Fails the running QtTest, listing every fault of the window.

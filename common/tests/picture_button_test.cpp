@@ -1,13 +1,15 @@
 // A picture box serving as a button: Tab reaches it after the fields and skips it while it is
 // disabled or hidden, Space and Enter press it once per press, a held key does not repeat it, a
-// mouse click leaves the focus where it is, the focus frame shows only while it has the focus, and
-// a screen reader finds a button with the caption as its name that it can press.
+// mouse click leaves the focus where it is, the focus frame shows only while it has the focus, a
+// disabled one is greyed and does nothing, and a screen reader finds a button with the caption as
+// its name that it can press.
 #include "common/testing/keyboard_walk.h"
 #include "common/ui/numeric_edit.h"
 #include "common/ui/picture_box.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -67,6 +69,8 @@ class PictureButtonTest : public QObject {
     void keyLetGoWithoutGoingDownHerePressesNothing();
     void clickLeavesTheFocusInTheField();
     void focusFrameShowsOnlyWithTheFocus();
+    void disabledButtonIsGreyedAndDoesNothing_data();
+    void disabledButtonIsGreyedAndDoesNothing();
     void screenReaderFindsAButtonToPress();
 };
 
@@ -217,6 +221,61 @@ void PictureButtonTest::focusFrameShowsOnlyWithTheFocus() {
     QCOMPARE(focused.copy(2, 2, 76, 26), face.copy(2, 2, 76, 26)); // the caption's area
     w.first->setFocus();
     QCOMPARE(shown(), face);
+}
+
+// Disabled by itself or with its window, as the main windows are while an input table is open.
+void PictureButtonTest::disabledButtonIsGreyedAndDoesNothing_data() {
+    QTest::addColumn<bool>("withItsWindow");
+    QTest::newRow("the button disabled") << false;
+    QTest::newRow("its window disabled") << true;
+}
+
+// A face with a coloured symbol and a black caption on light grey: disabled, no colour is left, the
+// caption takes the style's text colour of a disabled button and the tones keep their order, so
+// that it reads as a disabled button of the style; enabled again, it is drawn as it was.
+void PictureButtonTest::disabledButtonIsGreyedAndDoesNothing() {
+    QFETCH(bool, withItsWindow);
+    Window w;
+    QImage face(QSize(80, 30), QImage::Format_RGB32);
+    face.fill(QColor(220, 220, 220));
+    {
+        QPainter painter(&face);
+        painter.fillRect(4, 4, 10, 10, QColor(0, 0, 255));
+        painter.fillRect(20, 10, 40, 8, Qt::black);
+    }
+    w.middle->setPicture(face);
+    const QImage enabled = w.middle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(enabled, face);
+    QSignalSpy clicked(w.middle, &PictureBox::clicked);
+    QVERIFY(tabTo(w.middle) > 0);
+    if (withItsWindow)
+        w.window->setEnabled(false);
+    else
+        w.middle->setEnabled(false);
+    QVERIFY(!w.middle->hasFocus());
+    const QImage disabled = w.middle->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor ink = w.middle->palette().color(QPalette::Disabled, QPalette::ButtonText);
+    for (int y = 0; y < disabled.height(); ++y) {
+        for (int x = 0; x < disabled.width(); ++x) {
+            const QColor c = disabled.pixelColor(x, y);
+            QVERIFY2(c.hsvSaturation() <= ink.hsvSaturation() && c.lightness() >= ink.lightness(),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(disabled.pixelColor(30, 14), ink); // the caption, as a disabled button's text
+    QVERIFY(disabled.pixelColor(8, 8).lightness() > ink.lightness()); // the symbol, lighter
+    QVERIFY(disabled.pixelColor(30, 2).lightness() > disabled.pixelColor(8, 8).lightness()); // the face
+    QTest::mouseClick(w.middle, Qt::LeftButton);
+    for (int key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(w.middle, Qt::Key(key));
+    QCOMPARE(clicked.count(), 0);
+    if (withItsWindow)
+        w.window->setEnabled(true);
+    else
+        w.middle->setEnabled(true);
+    QCOMPARE(w.middle->grab().toImage().convertToFormat(QImage::Format_RGB32), face);
+    QTest::mouseClick(w.middle, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void PictureButtonTest::screenReaderFindsAButtonToPress() {

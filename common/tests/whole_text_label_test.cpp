@@ -10,6 +10,7 @@
 #include "common/ui/whole_text.h"
 #include "common/ui/whole_text_label.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QtTest>
 
@@ -72,6 +73,8 @@ struct Probe {
 };
 
 const QString kWidestDigits15 = QStringLiteral(" 123456789012345");
+/// What follows the start of a typed text that goes on beyond its box: a blank and "…".
+const QString kMark = QStringLiteral(" ") + QChar(0x2026);
 } // namespace
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(ShownForm)
@@ -90,6 +93,8 @@ class WholeTextLabelTest : public QObject {
     void focusShowsTheWholeValueForEditing();
     void aTypedValueIsNeverChanged_data();
     void aTypedValueIsNeverChanged();
+    void aTypedNumberTooLongIsMarkedUntilFocused_data();
+    void aTypedNumberTooLongIsMarkedUntilFocused();
     void theBoxOwnTooltipReturnsWhenTheValueFits();
     void aLabelSetThroughItsBaseClassIsFittedBeforeItIsDrawn();
     void keysTypedIntoANarrowBoxStayInOrder();
@@ -265,13 +270,70 @@ void WholeTextLabelTest::aTypedValueIsNeverChanged() {
     QVERIFY(QFontInfo(edit->font()).pixelSize() >= kSmallestTextPixels);
     if (form == ShownForm::Start) {
         QCOMPARE(edit->font(), DefaultFont());
-        QCOMPARE(p.fitter->shownText(), typed);
+        const QString shown = p.fitter->shownText();
+        QVERIFY2(shown.endsWith(kMark) && typed.startsWith(shown.chopped(kMark.size())), qPrintable(shown));
         QCOMPARE(edit->toolTip(), typed);
         QCOMPARE(edit->accessibleDescription(), typed);
-        // Drawn as the box draws its text from the start.
-        QCOMPARE(edit->grab().toImage(), p.plain(typed, DefaultFont()));
+        // Drawn as the box draws that text from the start.
+        QCOMPARE(edit->grab().toImage(), p.plain(shown, DefaultFont()));
     }
     QVERIFY2(CutTexts(&p.window).isEmpty(), qPrintable(CutTexts(&p.window).join('\n')));
+}
+
+// "123456789012" in a box too narrow for it must never read as a smaller number: the digits that
+// fit, whole, then the mark a blank apart, inside the box. The text is the typed one for every
+// reader; with the focus the box draws as a line edit does, scrolled to the cursor.
+void WholeTextLabelTest::aTypedNumberTooLongIsMarkedUntilFocused_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("12 digits in 50 px") << 50 << "123456789012"
+                                        << "1234 \u2026";
+    QTest::newRow("12 digits in 30 px") << 30 << "123456789012"
+                                        << "1 \u2026";
+    QTest::newRow("a negative decimal in 50 px") << 50 << "-1234.5678901"
+                                                 << "-123 \u2026";
+}
+
+void WholeTextLabelTest::aTypedNumberTooLongIsMarkedUntilFocused() {
+    QFETCH(int, width);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Probe p(Kind::Edit, width);
+    auto* edit = qobject_cast<QLineEdit*>(p.widget);
+    auto* other = new QLineEdit(&p.window);
+    other->setGeometry(0, 40, 100, 21);
+    p.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p.window));
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    other->setFocus();
+    QCOMPARE(p.fitter->shownForm(), ShownForm::Start);
+    QCOMPARE(p.fitter->shownText(), shown);
+    const QImage marked = edit->grab().toImage();
+    QCOMPARE(marked, p.plain(shown, edit->font()));
+    const QFontMetrics metrics(edit->font());
+    QVERIFY(metrics.horizontalAdvance(shown) < LineEditTextRoom(edit).width());
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), typed);
+    QCOMPARE(edit->accessibleDescription(), typed);
+    // The program's own value of the same digits is rounded, never marked.
+    Probe set(Kind::Edit, width);
+    set.setText(typed);
+    QCOMPARE(set.fitter->shownForm(), ShownForm::Rounded);
+    QVERIFY(!set.fitter->shownText().contains(QChar(0x2026)));
+    // With the focus the line edit draws itself: the fitter draws nothing over it.
+    edit->setFocus();
+    const QImage focused = edit->grab().toImage();
+    QVERIFY(focused != marked);
+    auto* fitter = const_cast<WholeTextFitter*>(p.fitter);
+    edit->removeEventFilter(fitter);
+    const QImage own = edit->grab().toImage();
+    edit->installEventFilter(fitter);
+    QCOMPARE(focused, own);
+    QCOMPARE(edit->text(), typed);
+    other->setFocus();
+    QCOMPARE(edit->grab().toImage(), marked);
 }
 
 void WholeTextLabelTest::theBoxOwnTooltipReturnsWhenTheValueFits() {

@@ -152,8 +152,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
         edge(1, h - 1, w - 1, h - 1, 7);
         edge(w - 1, 1, w - 1, h - 1, 7);
     }
-    painter.drawImage(border_, border_, image());
-    if (button_ && hasFocus()) paintFocusFrame(painter);
+    if (button_)
+        paintButton(painter);
+    else
+        painter.drawImage(border_, border_, image());
 }
 
 const QImage& PictureBox::image() const {

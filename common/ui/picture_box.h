@@ -47,7 +47,9 @@ class PictureBox : public QWidget {
     /// name and its role is a button's; Tab reaches it (a mouse click leaves the focus where it
     /// is); Space, Return and keypad Enter act as a click does, once per press, when let go; a
     /// dotted frame inside the face shows while it has the focus, over the picture, which stays
-    /// as drawn.
+    /// as drawn. Disabled (itself or with its window), its face is greyed as a disabled button's
+    /// label, in the style's disabled text colour; Tab passes it and neither a click nor a key acts
+    /// on it.
     void setButton(const QString& caption);
     bool isButton() const { return button_; }
     /// What a click on the button does.
@@ -112,15 +114,10 @@ class PictureBox : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    /// The keys that press a button: Space, Return and keypad Enter, with no modifier but Shift.
-    static bool pressesButton(const QKeyEvent* event);
-    void paintFocusFrame(QPainter& painter) const;
+    /// The picture of a button as its state shows it: greyed while disabled, framed while focused.
+    void paintButton(QPainter& painter) const;
 
     QSize innerSize() const;
     /// The image follows the widget's size even before the widget is shown (no resize event yet).
@@ -161,7 +158,6 @@ class PictureBox : public QWidget {
     double curX_ = 0, curY_ = 0;
     bool pressed_ = false;
     bool button_ = false;
-    int keyDown_ = 0; ///< the key that went down on the button and presses it when let go
 };
 
 } // namespace kovalt

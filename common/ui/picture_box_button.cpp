@@ -1,10 +1,12 @@
-// Picture box as a button: the keys that press it, its focus frame and what a screen reader
-// learns of it.
+// Picture box as a button: the keys that press it, how it shows its focus and its state, and what
+// a screen reader learns of it.
 #include "picture_box.h"
+
+#include "button_keys.h"
+#include "focus_frame.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace kovalt {
@@ -46,6 +48,21 @@ QAccessibleInterface* pictureBoxAccessible(const QString& className, QObject* ob
     return box ? new PictureBoxAccessible(box) : nullptr;
 }
 
+// The face as the style draws a disabled button's label: its black in the disabled button text
+// colour (ink), its white as white, every tone between in proportion, no colour left.
+QImage DisabledFace(const QImage& face, const QColor& ink) {
+    QImage greyed = face.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < greyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(greyed.scanLine(y));
+        for (int x = 0; x < greyed.width(); ++x) {
+            const int tone = qGray(line[x]);
+            const auto toWhite = [tone](int from) { return from + (255 - from) * tone / 255; };
+            line[x] = qRgb(toWhite(ink.red()), toWhite(ink.green()), toWhite(ink.blue()));
+        }
+    }
+    return greyed;
+}
+
 } // namespace
 
 void PictureBox::setButton(const QString& caption) {
@@ -54,6 +71,7 @@ void PictureBox::setButton(const QString& caption) {
         return true;
     }();
     (void)factoryInstalled;
+    if (!button_) connect(new ButtonKeys(this), &ButtonKeys::pressed, this, &PictureBox::click);
     button_ = true;
     setAccessibleName(caption);
     setCursor(Qt::PointingHandCursor);
@@ -64,64 +82,17 @@ void PictureBox::click() {
     emit clicked();
 }
 
-bool PictureBox::pressesButton(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    return (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-}
-
-// A key presses the button when it is let go after going down on it, once however long it is
-// held: its repeated presses and releases are taken and ignored. So a held key acts once and
-// nothing of it reaches the window or message that the button opens, and a key let go here after
-// it went down elsewhere (closing a message that the button opened) does not press it again.
-void PictureBox::keyPressEvent(QKeyEvent* event) {
-    if (!button_ || !pressesButton(event)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (!event->isAutoRepeat()) keyDown_ = event->key();
-}
-
-void PictureBox::keyReleaseEvent(QKeyEvent* event) {
-    if (!button_ || !pressesButton(event)) {
-        QWidget::keyReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    if (event->isAutoRepeat() || event->key() != keyDown_) return;
-    keyDown_ = 0;
-    click();
-}
-
-void PictureBox::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    if (button_) update();
-}
-
-// A key that went down before the focus left presses nothing when it is let go.
-void PictureBox::focusOutEvent(QFocusEvent* event) {
-    keyDown_ = 0;
-    QWidget::focusOutEvent(event);
-    if (button_) update();
-}
-
-// Dots of the window's text colour between dots of its base colour, one pixel wide, seen on light
-// faces and dark ones alike. They run one pixel inside the edge, over the inner line of a face's
-// bevel: a caption keeps a margin of two pixels, so that no dot ever covers a letter.
-void PictureBox::paintFocusFrame(QPainter& painter) const {
-    const QRect frame = rect().adjusted(border_ + 1, border_ + 1, -border_ - 2, -border_ - 2);
-    if (frame.width() < 2 || frame.height() < 2) return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(palette().color(QPalette::Base), 0));
-    painter.drawRect(frame);
-    QPen dots(palette().color(QPalette::WindowText), 0);
-    dots.setDashPattern({1, 1});
-    painter.setPen(dots);
-    painter.drawRect(frame);
-    painter.restore();
+// The focus frame runs one pixel inside the edge, over the inner line of a face's bevel: a caption
+// keeps a margin of two pixels, so that no dot ever covers a letter.
+void PictureBox::paintButton(QPainter& painter) const {
+    if (isEnabled())
+        painter.drawImage(border_, border_, image());
+    else
+        painter.drawImage(border_, border_,
+                          DisabledFace(image(), palette().color(QPalette::Disabled, QPalette::ButtonText)));
+    if (hasFocus())
+        PaintFocusFrame(painter, rect().adjusted(border_ + 1, border_ + 1, -border_ - 2, -border_ - 2),
+                        palette());
 }
 
 } // namespace kovalt

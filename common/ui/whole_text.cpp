@@ -85,9 +85,21 @@ qsizetype NumberStart(const QString& text) {
     return -1;
 }
 
+// The start of a typed text, as many whole characters as fit in width [px] before the mark "…"
+// that says it goes on. A blank keeps the mark apart, so that it is never read as part of the
+// number ("123456789012" is never taken for 1234567).
+QString TypedStart(const QFont& font, const QString& text, int width) {
+    const QFontMetrics metrics(font);
+    const QString mark = QStringLiteral(" ") + QChar(0x2026);
+    qsizetype count = text.size();
+    while (count > 0 && metrics.horizontalAdvance(text.left(count) + mark) > width)
+        --count;
+    return count > 0 ? text.left(count) + mark : mark.trimmed();
+}
+
 // What to draw for a text that does not fit even at the smallest size.
 Shown Shortened(const QFont& normal, const QString& text, int width, bool typed) {
-    if (typed) return {ShownForm::Start, text, normal};
+    if (typed) return {ShownForm::Start, TypedStart(normal, text, width), normal};
     const QFont smallest = Faces(normal).back();
     if (const qsizetype start = NumberStart(text); start >= 0) {
         for (int digits = kMostDigits; digits >= 1; --digits) {

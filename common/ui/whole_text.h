@@ -5,7 +5,8 @@
 //
 // A text that is wider than its box even at the smallest size is never cut. A number the program
 // set is drawn rounded to the significant digits that fit, as a spreadsheet cell shows it; another
-// text the program set is drawn with "…" at its end; a text the user typed is drawn from its start.
+// text the program set is drawn with "…" at its end; a text the user typed is drawn from its start,
+// with "…" a blank apart where it goes on.
 // The text itself (text()) stays whole for every reader; the tooltip and the accessible description
 // hold it while the box draws less of it.
 #pragma once
@@ -27,7 +28,7 @@ enum class ShownForm {
     Whole,     ///< the text as it stands
     Rounded,   ///< a number the program set, rounded to the significant digits that fit
     Shortened, ///< another text the program set, ended by "…" where the room ends
-    Start,     ///< a text the user typed, from its start as far as the room goes
+    Start,     ///< a text the user typed, from its start as far as the room goes, then " …"
 };
 
 /// The font, of the family of normal, in which every line of text is at most width [px] wide:

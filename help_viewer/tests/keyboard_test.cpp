@@ -1,6 +1,7 @@
 // The help frame used by keyboard alone: Tab reaches the five toolbar buttons from left to right
-// and the page, and Space and Enter act on each button as a click does, so that every page is read
-// without a mouse.
+// and the page's links, and Space and Enter act on each button and link as a click does, so that
+// every page is read without a mouse.
+#include "help_viewer/ui/click_label.h"
 #include "help_viewer/ui/help_page.h"
 #include "help_viewer/ui/mdi_form1.h"
 
@@ -10,7 +11,9 @@
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -26,6 +29,9 @@ class KeyboardTest : public QObject {
     void tabRunsThroughTheToolbarAndThePage();
     void toolbarButtonActsOnItsKeys_data();
     void toolbarButtonActsOnItsKeys();
+    void linkActsOnItsKeysAsOnAClick_data();
+    void linkActsOnItsKeysAsOnAClick();
+    void aFocusedLinkIsFramedClearOfItsText();
 
   private:
     std::unique_ptr<FakeServices> fake_;
@@ -44,39 +50,77 @@ void KeyboardTest::cleanup() {
     fake_.reset();
 }
 
-// The round runs through the toolbar from left to right, and into the page only where keys act
-// there: the scroll area of a page taller than the area. Tab leads out of the page to the toolbar.
+namespace {
+
+// Presses "Seite vor" steps times, from the contents.
+void stepOn(MDIForm1& frame, int steps) {
+    for (int i = 0; i < steps; ++i)
+        QTest::mouseClick(frame.Picture4, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// The links of the page by name, in the order given.
+QList<QWidget*> linksOf(HelpPage* page, const QStringList& names) {
+    QList<QWidget*> links;
+    for (const QString& name : names)
+        links << page->findChild<ClickLabel*>(name);
+    return links;
+}
+
+// What the frame shows: the current page, its caption, and the pages loaded and shown.
+QStringList stateOf(MDIForm1& frame) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList state = {QString::number(frame.HelpPageId()), frame.windowTitle()};
+    for (std::int16_t number = 1; number <= 16; ++number)
+        if (HelpPage* page = frame.page(number))
+            state << QString("%1%2").arg(number).arg(page->isVisibleTo(&frame) ? " shown" : "");
+    return state;
+}
+
+} // namespace
+
+// A page shown gives the focus to its first stop (where keys act: the scroll area of a page taller
+// than the area, then the links in reading order), or takes it itself where it has none. The
+// round runs through the page's stops, out of the last one to the toolbar from left to right, and
+// back into the page.
 void KeyboardTest::tabRunsThroughTheToolbarAndThePage_data() {
     QTest::addColumn<int>("steps"); // presses of "Seite vor" from the contents
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("contents") << 0 << 1 << false;
-    QTest::newRow("page 6 in its scroll area") << 1 << 6 << true;
-    QTest::newRow("page 2") << 2 << 2 << false;
+    QTest::addColumn<QStringList>("links");
+    QTest::newRow("contents with its seven links")
+        << 0 << 1 << false
+        << QStringList{"Label2", "Label6", "Label7", "Label8", "Label5", "Label4", "Label3"};
+    QTest::newRow("page 6 in its scroll area") << 1 << 6 << true << QStringList{};
+    QTest::newRow("page 2") << 2 << 2 << false << QStringList{};
+    QTest::newRow("page 7 with its weiter link") << 4 << 7 << false << QStringList{"Label1"};
 }
 
 void KeyboardTest::tabRunsThroughTheToolbarAndThePage() {
     QFETCH(int, steps);
     QFETCH(int, page);
     QFETCH(bool, scrolls);
-    for (int i = 0; i < steps; ++i)
-        QTest::mouseClick(frame_->Picture4, Qt::LeftButton, {}, QPoint(5, 5));
+    QFETCH(QStringList, links);
+    stepOn(*frame_, steps);
     QCOMPARE(int(frame_->HelpPageId()), page);
     HelpPage* shown = frame_->page(static_cast<std::int16_t>(page));
     QVERIFY(shown);
-    QTRY_VERIFY(QApplication::focusWidget());
-    QWidget* inPage = QApplication::focusWidget(); // a page shown takes the focus
-    QVERIFY(inPage->isAncestorOf(shown));
-    QCOMPARE(describeWidget(inPage), shown->windowTitle());
-    auto* scroller = qobject_cast<QAbstractScrollArea*>(inPage);
+    QList<QWidget*> stops = linksOf(shown, links);
+    QVERIFY(!stops.contains(nullptr));
+    QWidget* window = shown->parentWidget();
+    while (window && !qobject_cast<QMdiSubWindow*>(window))
+        window = window->parentWidget();
+    QVERIFY(window);
+    auto* scroller = window->findChild<QAbstractScrollArea*>();
     QCOMPARE(scroller != nullptr, scrolls);
-    QList<QWidget*> forward = {frame_->Picture6, frame_->Picture5, frame_->Picture4, frame_->Picture3,
-                               frame_->Picture2};
-    QList<QWidget*> backward(forward.rbegin(), forward.rend());
-    if (scroller) {
-        forward << scroller;
-        backward << scroller;
-    }
+    if (scroller) stops.prepend(scroller);
+    QWidget* start = stops.isEmpty() ? window : stops.first();
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    const QList<QWidget*> toolbar = {frame_->Picture6, frame_->Picture5, frame_->Picture4, frame_->Picture3,
+                                     frame_->Picture2};
+    QList<QWidget*> forward = stops.mid(1) + toolbar;
+    QList<QWidget*> backward =
+        QList<QWidget*>(toolbar.rbegin(), toolbar.rend()) + QList<QWidget*>(stops.rbegin(), stops.rend());
+    if (!stops.isEmpty()) forward << start;
     QCOMPARE(describeWidgets(tabRound()), describeWidgets(forward));
     QCOMPARE(describeWidgets(tabRound(false)), describeWidgets(backward));
     if (scroller) {
@@ -128,6 +172,77 @@ void KeyboardTest::toolbarButtonActsOnItsKeys() {
     }
     // The focus stays in the toolbar, so that the next press steps on.
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Links of the contents that hide it, and that unload every page; the link that continues a topic.
+void KeyboardTest::linkActsOnItsKeysAsOnAClick_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enthaltene Berechnungen by Return") << 0 << "Label2" << int(Qt::Key_Return);
+    QTest::newRow("Systemvoraussetzungen by keypad Enter") << 0 << "Label3" << int(Qt::Key_Enter);
+    QTest::newRow("Einachsige Belastung by Space") << 0 << "Label5" << int(Qt::Key_Space);
+    QTest::newRow("Doppelbiegung by Return") << 0 << "Label4" << int(Qt::Key_Return);
+    QTest::newRow("weiter on page 7 by Space") << 4 << "Label1" << int(Qt::Key_Space);
+}
+
+// The frame after the key is the frame after a click on the same link in a frame of its own.
+void KeyboardTest::linkActsOnItsKeysAsOnAClick() {
+    QFETCH(int, steps);
+    QFETCH(QString, link);
+    QFETCH(int, key);
+    stepOn(*frame_, steps);
+    const std::int16_t from = frame_->HelpPageId();
+    auto* target = frame_->page(from)->findChild<ClickLabel*>(link);
+    QVERIFY(target);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QVERIFY(tabTo(target) > 0);
+    const QStringList before = stateOf(*frame_);
+    QVERIFY(pressButtonKey(key));
+    const QStringList byKey = stateOf(*frame_);
+    QVERIFY(byKey.first() != QString::number(from));
+    QVERIFY(fake_->messages.isEmpty());
+    frame_.reset();
+    MDIForm1 other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    stepOn(other, steps);
+    QCOMPARE(stateOf(other), before);
+    QTest::mouseClick(other.page(from)->findChild<ClickLabel*>(link), Qt::LeftButton, {}, QPoint(8, 8));
+    QCOMPARE(stateOf(other), byKey);
+}
+
+// The dotted frame in the link's green and the page's white, one pixel clear of the text all round;
+// the text itself is drawn as without the focus.
+void KeyboardTest::aFocusedLinkIsFramedClearOfItsText() {
+    auto* link = frame_->page(1)->findChild<ClickLabel*>("Label6");
+    QVERIFY(link);
+    const auto shown = [link] { return link->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage unfocused = shown();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QVERIFY(tabTo(link) > 0);
+    const QImage focused = shown();
+    const QRect text = link->style()->itemTextRect(link->fontMetrics(), link->contentsRect(),
+                                                   int(link->alignment()), true, link->text());
+    const QRect frame = text.adjusted(-2, -2, 2, 2);
+    QVERIFY(link->rect().contains(frame));
+    const QColor green(0, 128, 0), white(Qt::white);
+    int dots = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor now = focused.pixelColor(x, y);
+            const bool onFrame = frame.contains(x, y) && !frame.adjusted(1, 1, -1, -1).contains(x, y);
+            if (!onFrame) {
+                QVERIFY2(now == unfocused.pixelColor(x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                continue;
+            }
+            QVERIFY2(now == green || now == white, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QCOMPARE(unfocused.pixelColor(x, y), white); // clear of the text
+            dots += now == green;
+        }
+    }
+    QVERIFY(dots > frame.width()); // dotted all round
+    QVERIFY(text.width() > 20);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -75,7 +75,9 @@ ClickLabel* HelpPage::link(const QString& name, const QString& text, double left
     palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
     label->setPalette(palette);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(TwRect(left, top, width, height));
+    // The text stands where the page places it; the focus frame around it needs the room beyond.
+    const int room = ClickLabel::kFrameRoom;
+    label->setGeometry(TwRect(left, top, width, height).adjusted(-room, -room, room, room));
     return label;
 }
 

@@ -49,7 +49,8 @@ class HelpPage : public QWidget {
     /// Running text, wrapped within width [twips].
     QLabel* paragraph(const QString& text, double left, double top, double width, double height,
                       const TextLook& look = {});
-    /// A link in the page's green at 9.75 pt; its handler is connected by the caller.
+    /// A link in the page's green at 9.75 pt, its text in the rectangle given [twips]; its handler
+    /// is connected by the caller.
     ClickLabel* link(const QString& name, const QString& text, double left, double top, double width,
                      double height);
     /// A framed box [twips]; it lies behind the texts placed on it later.

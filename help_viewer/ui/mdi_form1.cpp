@@ -149,20 +149,45 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     EndProgramAtOnce();
 }
 
+namespace {
+
+// The widgets of a page window that Tab stops at, in the order of the focus chain: its links, and
+// the scroll area of a page taller than the area.
+QList<QWidget*> TabStopsOf(QWidget* window) {
+    QList<QWidget*> stops;
+    if (!window) return stops;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(window))
+            stops << w;
+    return stops;
+}
+
+QWidget* PageWindowOf(QWidget* widget) {
+    while (widget && !qobject_cast<QMdiSubWindow*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+} // namespace
+
+// Tab runs through the stops of a page and leads out of the last one to the toolbar, Backtab out
+// of the first one; from the page window itself, both lead out at once.
 bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    if (key->key() == Qt::Key_Backtab ||
-        (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+    const bool back = key->key() == Qt::Key_Backtab ||
+                      (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!back && key->key() != Qt::Key_Tab) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const QList<QWidget*> stops = TabStopsOf(PageWindowOf(widget));
+    if (stops.contains(widget) && widget != (back ? stops.first() : stops.last())) return false;
+    if (back)
         Picture2->setFocus(Qt::BacktabFocusReason);
-        return true;
-    }
-    if (key->key() == Qt::Key_Tab) {
+    else
         Picture6->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return false;
+    return true;
 }
 
 // A page taller than the area scrolls within its own window, which the area holds whole: a window
@@ -192,7 +217,7 @@ HelpPage* MDIForm1::loadPage(std::int16_t number) {
     window->resize(size);
     // A page window keeps Tab within itself, as the windows of an area do; the frame leads it on
     // to the toolbar, so that the keyboard reaches the buttons from every page. Tab stops in a
-    // page only where keys act: the scroll area of a page taller than the area.
+    // page only where keys act: its links, and the scroll area of a page taller than the area.
     window->setFocusPolicy(Qt::ClickFocus);
     window->installEventFilter(this);
     for (QWidget* part : window->findChildren<QWidget*>())

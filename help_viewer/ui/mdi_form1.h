@@ -59,7 +59,7 @@ class MDIForm1 : public QMainWindow, public HelpNavigation {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    /// Tab and Backtab in a page window lead out of it to the toolbar.
+    /// Tab and Backtab in a page window run through its links and lead out of it to the toolbar.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
