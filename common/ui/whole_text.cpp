@@ -91,10 +91,17 @@ qsizetype NumberStart(const QString& text) {
 QString TypedStart(const QFont& font, const QString& text, int width) {
     const QFontMetrics metrics(font);
     const QString mark = QStringLiteral(" ") + QChar(0x2026);
-    qsizetype count = text.size();
-    while (count > 0 && metrics.horizontalAdvance(text.left(count) + mark) > width)
-        --count;
-    return count > 0 ? text.left(count) + mark : mark.trimmed();
+    // The longest start that fits, halving the range each time: a pasted number may have thousands
+    // of digits, and this runs at every paint.
+    qsizetype fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype count = (fits + tooLong) / 2;
+        if (metrics.horizontalAdvance(text.left(count) + mark) <= width)
+            fits = count;
+        else
+            tooLong = count;
+    }
+    return fits > 0 ? text.left(fits) + mark : mark.trimmed();
 }
 
 // What to draw for a text that does not fit even at the smallest size.
