@@ -6,6 +6,7 @@
 #include "help_viewer/ui/mdi_form1.h"
 
 #include "common/testing/fake_services.h"
+#include "common/testing/posted_events.h"
 #include "common/ui/look.h"
 #include "common/ui/picture_box.h"
 
@@ -123,7 +124,7 @@ void HelpFrameTest::clickLink(std::int16_t page, const char* name) {
 }
 
 int HelpFrameTest::alivePages() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     return static_cast<int>(frame_->findChildren<HelpPage*>().size());
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/testing/fake_services.h"
 #include "common/testing/keyboard_walk.h"
+#include "common/testing/posted_events.h"
 #include "common/ui/picture_box.h"
 
 #include <QAbstractScrollArea>
@@ -68,7 +69,7 @@ QList<QWidget*> linksOf(HelpPage* page, const QStringList& names) {
 
 // What the frame shows: the current page, its caption, and the pages loaded and shown.
 QStringList stateOf(MDIForm1& frame) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletions();
     QStringList state = {QString::number(frame.HelpPageId()), frame.windowTitle()};
     for (std::int16_t number = 1; number <= 16; ++number)
         if (HelpPage* page = frame.page(number))
