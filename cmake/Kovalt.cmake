@@ -74,6 +74,9 @@ function(kovalt_qttest target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Widgets common_testing)
   target_compile_definitions(${target} PRIVATE KOVALT_PROGRAM_DIR="${KOVALT_PROGRAM_DIR}")
+  # QTEST_MAIN compiles the build folder in, for QFINDTESTDATA, which no test uses: with "." in
+  # its place, the test's main compiles alike in every clone, and ccache serves it from the cache.
+  set_target_properties(${target} PROPERTIES QT_TESTCASE_BUILDDIR ".")
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;KOVALT_FORBID_DIALOGS=1;LC_ALL=C.UTF-8")
